@@ -1,0 +1,341 @@
+#include "app/MainWindow.h"
+
+#include "app/Clock.h"
+#include "app/TrayIcon.h"
+#include "app/WindowSystem.h"
+#include "assets/Endpoints.h"
+#include "catalogue/ClipPanel.h"
+#include "catalogue/QuestionBox.h"
+#include "catalogue/TopicLoader.h"
+#include "playback/MediaPlayer.h"
+#include "web/WebPane.h"
+#include "widgets/ButtonEx.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Units.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+struct ButtonPlace {
+    const char* name;
+    QRect rect;
+    const char* caption;
+    const char* tip;
+};
+
+// The window's own skinned buttons at their start-up places, in pixels.
+const ButtonPlace kButtons[] = {
+    {"OrlaTitle", {256, 14, 440, 34}, "", ""},
+    {"OrlaTitle1", {360, 598, 176, 12}, "", ""},
+    {"OrlaTitle2", {360, 614, 181, 14}, "", ""},
+    {"MinimizeButton", {735, 15, 15, 11}, "_", "Minimise"},
+    {"ExitButton", {754, 15, 17, 11}, "x", "Exit"},
+    {"videoDefaultSize", {704, 36, 10, 10}, "", "WMP Video Default Size"},
+    {"videoFitToSize", {722, 36, 10, 10}, "", "WMP Video Fit to Size"},
+    {"VideoFull", {740, 36, 10, 10}, "", "WMP Full Screen (press ESC to return)"},
+    {"AlwaysOnTop", {758, 36, 10, 10}, "", "Always On Top"},
+    {"DisplayQuestion", {9, 56, 10, 10}, "", "Hide and Show Question Box"},
+    {"Sarado", {640, 515, 75, 23}, "Vimora v4.5", "Exit"},
+    {"MiniViewer", {752, 490, 23, 19}, "", "Mini Viewer"},
+    {"SmallViewer", {728, 518, 46, 23}, "", "Small Viewer"},
+    {"ControlsShow", {769, 426, 12, 12}, "", "Show Media Player Controls"},
+    {"ControlsHide", {769, 426, 12, 12}, "", "Hide Media Player Controls"},
+    {"LargeViewer", {422, 706, 30, 25}, "", "Large Viewer"},
+    {"SmallScrn", {456, 706, 12, 8}, "", "Small Viewer"},
+    {"BigScrn", {456, 720, 10, 12}, "", "Large Viewer"},
+};
+
+struct BoxPlace {
+    const char* name;
+    QRect rect;
+};
+
+const BoxPlace kBoxes[] = {
+    {"BibleButtonBox", {7, 9, 239, 40}},
+    {"WMPnBrowserBox", {260, 64, 496, 412}},
+    {"ButtonBox1", {20, 250, 226, 29}},
+    {"LiveBcastBox", {26, 434, 213, 63}},
+    {"MdemSpdBox", {253, 503, 105, 38}},
+    {"LinkBox", {96, 512, 146, 36}},
+    {"QAContPlayBox", {14, 520, 75, 23}},
+    {"MiniViewerButtons", {360, 632, 141, 32}},
+};
+
+// Where two controls overlap, the one earlier here lies on top.
+const char* const kCreationOrder[] = {
+    "QAContPlayBox", "BibleButtonBox", "ButtonBox1", "MiniViewerButtons", "List1", "OrlaTitle",
+    "Tanong", "WMPnBrowserBox", "LinkBox", "MdemSpdBox", "LiveBcastBox", "ExitButton",
+    "ClipButton", "ControlsShow", "ControlsHide", "videoFitToSize", "AlwaysOnTop", "VideoFull",
+    "MinimizeButton", "videoDefaultSize", "Sarado", "MiniViewer", "SmallViewer", "DisplayQuestion",
+    "OrlaTitle1", "LargeViewer", "speed", "ClipUrl", "Loc", "OrlaTitle2", "SmallScrn", "BigScrn",
+};
+
+QLineEdit* textBox(QWidget* parent, const char* name, const QRect& rect, const QString& text)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(rect);
+    return box;
+}
+
+QFont makeFont(const char* family, double points, bool bold = false)
+{
+    QFont f{QString::fromLatin1(family)};
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_platform(platform)
+{
+    setObjectName(QStringLiteral("Vimora"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_QuitOnClose);
+    setFont(makeFont("Arial", 8.25));
+    // The design size: a client area 788 pixels wide and 994 high; start-up
+    // shortens it to the window's real height.
+    resize(Units::twipsToPixels(StartWidthTwips), 994);
+    setBackgroundPicture(m_photos.Photo(29));
+    buildControls();
+    stackControls();
+    connectControls();
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls()
+{
+    for (const ButtonPlace& place : kButtons) {
+        auto* b = new ButtonEx(this);
+        b->setObjectName(QLatin1String(place.name));
+        b->setGeometry(place.rect);
+        b->setCaption(QString::fromUtf8(place.caption));
+        b->setToolTip(QString::fromUtf8(place.tip));
+        b->setCursor(Qt::PointingHandCursor);
+    }
+    for (const BoxPlace& place : kBoxes) {
+        auto* box = new PictureBox(this);
+        box->setObjectName(QLatin1String(place.name));
+        box->setGeometry(place.rect);
+    }
+    m_minimize = findChild<ButtonEx*>(QStringLiteral("MinimizeButton"));
+    m_exit = findChild<ButtonEx*>(QStringLiteral("ExitButton"));
+    m_sarado = findChild<ButtonEx*>(QStringLiteral("Sarado"));
+    m_alwaysOnTop = findChild<ButtonEx*>(QStringLiteral("AlwaysOnTop"));
+    m_videoFitToSize = findChild<ButtonEx*>(QStringLiteral("videoFitToSize"));
+    m_wmpBox = findChild<PictureBox*>(QStringLiteral("WMPnBrowserBox"));
+    m_wmpBox->setBackColor(Qt::black);
+
+    m_tanong = new QuestionBox(this);
+    m_tanong->setGeometry(28, 58, 210, 184);
+
+    m_clipTitle = new QLabel(this);
+    m_clipTitle->setObjectName(QStringLiteral("ClipTitle1"));
+    m_clipTitle->setGeometry(22, 281, 216, 15);
+    m_clipTitle->setAlignment(Qt::AlignCenter);
+    m_clipTitle->setFrameShape(QFrame::Box);
+    m_clipTitle->setFont(makeFont("MS Sans Serif", 8.25));
+    m_clipTitle->setAutoFillBackground(true);
+    {
+        QPalette pal = m_clipTitle->palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
+        pal.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
+        m_clipTitle->setPalette(pal);
+    }
+
+    m_clipPanel = new ClipPanel(m_clipTitle, m_tanong, this);
+    m_clipPanel->setGeometry(Units::twipsRect(405, 4560, 3180, 1755));
+
+    m_clock = new QLabel(QStringLiteral("Clock"), this);
+    m_clock->setObjectName(QStringLiteral("Clock"));
+    m_clock->setGeometry(368, 504, 261, 37);
+    m_clock->setAlignment(Qt::AlignCenter);
+    m_clock->setFont(makeFont("Tahoma", 11.25, true));
+    m_clock->setStyleSheet(QStringLiteral("color: rgb(128, 255, 128);"));
+    m_clock->setToolTip(QStringLiteral("Current Day Date and Time"));
+
+    m_speed = textBox(this, "speed", {478, 724, 59, 17}, QStringLiteral("64"));
+    m_loc = textBox(this, "Loc", {540, 722, 59, 19}, QString::fromLatin1(Endpoints::MediaBaseUrl));
+    m_loc->setVisible(false);
+    m_clipUrl = textBox(this, "ClipUrl", {478, 704, 59, 19}, QStringLiteral("Text1"));
+    m_clipUrl->setVisible(false);
+
+    m_list1 = new QListWidget(this);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setGeometry(360, 706, 59, 30);
+    m_label1 = new QLabel(this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(430, 756, 55, 17);
+    m_label1->setVisible(false);
+
+    // The player and the two browser panes share the video box; a shown pane
+    // covers the player, and the picture pane covers the page pane.
+    MediaPlayer* player = m_platform.player;
+    player->setParent(m_wmpBox);
+    player->setObjectName(QStringLiteral("WMP1"));
+    player->setGeometry(0, 0, 496, 457);
+    player->setStretchToFit(true);
+    player->setEnableContextMenu(false);
+    player->setURL(QString::fromLatin1(Endpoints::DaxmoorLive1));
+    player->show();
+    WebPane* panes[] = {m_platform.webBrowser1, m_platform.webBrowser2};
+    const char* paneNames[] = {"WebBrowser1", "WebBrowser2"};
+    const QRect paneRects[] = {{-12, -10, 520, 446}, {0, 0, 520, 446}};
+    for (int i = 0; i < 2; ++i) {
+        panes[i]->setParent(m_wmpBox);
+        panes[i]->setObjectName(QLatin1String(paneNames[i]));
+        panes[i]->setGeometry(paneRects[i]);
+        panes[i]->setVisible(false);
+    }
+    m_platform.webBrowser1->raise();
+    m_platform.webBrowser2->raise();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(1000);
+    m_timer1->start();
+
+    m_mnutray = new QMenu(QStringLiteral("Popup"), this);
+    m_mnutray->setObjectName(QStringLiteral("mnutray"));
+    const char* items[][2] = {{"mnuTrayLarge", "&Large Viewer"},
+                              {"mnuTrayMedium", "&Small Viewer"},
+                              {"mnuTraySmall", "&Mini Viewer"}};
+    for (const auto& item : items)
+        m_mnutray->addAction(QString::fromLatin1(item[1]))->setObjectName(QLatin1String(item[0]));
+
+    m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
+}
+
+void MainWindow::stackControls()
+{
+    // Labels lie on the background beneath everything; among the other controls
+    // the one created earlier lies on top.
+    for (int i = int(std::size(kCreationOrder)) - 1; i >= 0; --i) {
+        if (auto* w = findChild<QWidget*>(QLatin1String(kCreationOrder[i]), Qt::FindDirectChildrenOnly))
+            w->raise();
+    }
+    m_clipTitle->lower();
+    m_clock->lower();
+    m_label1->lower();
+}
+
+void MainWindow::connectControls()
+{
+    connect(m_timer1, &QTimer::timeout, this, &MainWindow::tick);
+    connect(m_minimize, &ButtonEx::Click, this, [this] { setVisible(false); });
+    const auto exit = [this] { m_platform.windows->exitProcess(1); };
+    connect(m_exit, &ButtonEx::Click, this, exit);
+    connect(m_sarado, &ButtonEx::Click, this, exit);
+    connect(m_alwaysOnTop, &ButtonEx::Click, this, [this] {
+        m_platform.windows->MakeTopmost(this);
+        m_alwaysOnTop->setEnabled(false);
+    });
+    connect(m_tanong, &QuestionBox::Click, this, [this] { m_tanong->setVisible(false); });
+}
+
+void MainWindow::startUp()
+{
+    resize(width(), Units::twipsToPixels(StartHeightTwips));
+    m_clipPanel->ShowClipButtons();
+    m_speed->setText(QStringLiteral("64"));
+    loadTopic(1);
+    m_videoFitToSize->setEnabled(false);
+    m_platform.player->resize(m_platform.player->width(), 457);
+
+    placeAtTopCentre(StartWidthTwips);
+
+    const int state = windowStateCode();
+    m_lastState = state == 1 ? 0 : state;
+
+    m_platform.tray->add(windowIcon());
+    m_platform.tray->setTip(QStringLiteral("Elmstead webTV viewer"));
+}
+
+void MainWindow::placeAtTopCentre(double widthTwips)
+{
+    const double screenTwips = Units::pixelsToTwips(m_platform.windows->screenWidth(this));
+    move(Units::twipsToPixels(screenTwips / 2 - widthTwips / 2), 0);
+}
+
+void MainWindow::loadTopic(int n)
+{
+    m_topics->load(n);
+}
+
+void MainWindow::tick()
+{
+    m_clock->repaint();
+    m_clock->setText(formatClockLine(QDateTime::currentDateTime()));
+}
+
+void MainWindow::setBackgroundPicture(const QPixmap& picture)
+{
+    m_background = picture;
+    update();
+}
+
+void MainWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x18, 0x1C, 0x24));
+    p.drawPixmap(0, 0, m_background);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* e)
+{
+    // Only the bare background moves the window; presses that a control let
+    // through are not drags.
+    if (childAt(e->position().toPoint()) == nullptr)
+        m_platform.windows->DragWindow(this);
+}
+
+int MainWindow::windowStateCode() const
+{
+    if (windowState() & Qt::WindowMinimized)
+        return 1;
+    if (windowState() & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+void MainWindow::SetTrayMenuItems(int windowState)
+{
+    if (windowState < 0 || windowState > 2)
+        return;
+    for (QAction* action : m_mnutray->actions())
+        action->setEnabled(true);
+}
+
+void MainWindow::windowResized()
+{
+    const int state = windowStateCode();
+    SetTrayMenuItems(state);
+    if (state != 1)
+        m_lastState = state;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    windowResized();
+}
+
+void MainWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        windowResized();
+}

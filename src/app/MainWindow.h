@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/Platform.h"
+#include "assets/PhotoStore.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+class ButtonEx;
+class ClipPanel;
+class PictureBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QTimer;
+class QuestionBox;
+class TopicLoader;
+
+// The viewer's one window, "Vimora": borderless, no taskbar entry, a skin picture
+// behind panels of picture buttons, the media player and two browser panes.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Window size at start-up, in twips.
+    static constexpr int StartWidthTwips = 11930;
+    static constexpr int StartHeightTwips = 8415;
+
+    explicit MainWindow(const Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const Platform& platform() const { return m_platform; }
+    ClipPanel* clipPanel() const { return m_clipPanel; }
+    const PhotoStore& photos() const { return m_photos; }
+    // The last window state that was not minimised: 0 normal, 2 maximised.
+    int LastState() const { return m_lastState; }
+
+    void setBackgroundPicture(const QPixmap& picture);
+    // Loads catalogue topic n into the clip panel, as a click on its topic button does.
+    void loadTopic(int n);
+    // Centres the window, whose width in twips is given, at the top of its screen.
+    void placeAtTopCentre(double widthTwips);
+    // Enables the three items of the icon's menu for window states 0, 1 and 2.
+    void SetTrayMenuItems(int windowState);
+    // The window state in the numbering the tray logic uses: 0 normal, 1 minimised, 2 maximised.
+    int windowStateCode() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void buildControls();
+    void stackControls();
+    void connectControls();
+    void startUp();
+    void tick();
+    void windowResized();
+
+    Platform m_platform;
+    PhotoStore m_photos;
+    QPixmap m_background;
+    int m_lastState = 0;
+
+    ButtonEx* m_minimize = nullptr;
+    ButtonEx* m_exit = nullptr;
+    ButtonEx* m_sarado = nullptr;
+    ButtonEx* m_alwaysOnTop = nullptr;
+    ButtonEx* m_videoFitToSize = nullptr;
+    PictureBox* m_wmpBox = nullptr;
+    QuestionBox* m_tanong = nullptr;
+    QLabel* m_clipTitle = nullptr;
+    QLabel* m_clock = nullptr;
+    QLineEdit* m_speed = nullptr;
+    QLineEdit* m_loc = nullptr;
+    QLineEdit* m_clipUrl = nullptr;
+    QListWidget* m_list1 = nullptr;
+    QLabel* m_label1 = nullptr;
+    ClipPanel* m_clipPanel = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QMenu* m_mnutray = nullptr;
+    std::unique_ptr<TopicLoader> m_topics;
+};

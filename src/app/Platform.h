@@ -1,0 +1,20 @@
+#pragma once
+
+class MediaPlayer;
+class Shell;
+class TrayIcon;
+class UrlCache;
+class WebPane;
+class WindowSystem;
+
+// The adapters the main window is built with: main() hands it the real ones,
+// tests hand it fakes. The widgets among them are re-parented into the window.
+struct Platform {
+    MediaPlayer* player = nullptr;
+    WebPane* webBrowser1 = nullptr;
+    WebPane* webBrowser2 = nullptr;
+    Shell* shell = nullptr;
+    UrlCache* urlCache = nullptr;
+    TrayIcon* tray = nullptr;
+    WindowSystem* windows = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "app/QtWindowSystem.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Moves the window with the cursor until no mouse button is held.
+class FollowMouse : public QObject {
+public:
+    FollowMouse(QWidget* window)
+        : m_window(window)
+        , m_offset(QCursor::pos() - window->pos())
+    {
+        window->grabMouse();
+        qApp->installEventFilter(this);
+    }
+    ~FollowMouse() override
+    {
+        qApp->removeEventFilter(this);
+        m_window->releaseMouse();
+    }
+    void run() { m_loop.exec(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseMove) {
+            m_window->move(QCursor::pos() - m_offset);
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton)
+                m_loop.quit();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QPoint m_offset;
+    QEventLoop m_loop;
+};
+
+}  // namespace
+
+void QtWindowSystem::DragWindow(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (handle && handle->startSystemMove())
+        return;
+    FollowMouse(window).run();
+}
+
+void QtWindowSystem::MakeTopmost(QWidget* window)
+{
+    // Changing the flag on the native window keeps it shown where it is.
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, true);
+    else
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+void QtWindowSystem::exitProcess(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+int QtWindowSystem::screenWidth(QWidget* window) const
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}

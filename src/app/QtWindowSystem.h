@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/WindowSystem.h"
+
+// The window system on Qt: the window manager's own move where it offers one,
+// else a move that follows the mouse until the button is let go.
+class QtWindowSystem : public WindowSystem {
+public:
+    void DragWindow(QWidget* window) override;
+    void MakeTopmost(QWidget* window) override;
+    void exitProcess(int code) override;
+    int screenWidth(QWidget* window) const override;
+};

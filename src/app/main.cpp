@@ -1,0 +1,38 @@
+#include "app/MainWindow.h"
+#include "app/QtTrayIcon.h"
+#include "app/QtWindowSystem.h"
+#include "playback/VlcMediaPlayer.h"
+#include "web/DesktopShell.h"
+#include "web/WebEnginePane.h"
+#include "web/WebEngineUrlCache.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // The browser panes share GL contexts with the window, which the web engine
+    // needs set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vimora"));
+
+    DesktopShell shell;
+    WebEngineUrlCache urlCache;
+    QtTrayIcon tray;
+    QtWindowSystem windows;
+    Platform platform;
+    platform.player = new VlcMediaPlayer;
+    platform.webBrowser1 = new WebEnginePane;
+    platform.webBrowser2 = new WebEnginePane;
+    platform.shell = &shell;
+    platform.urlCache = &urlCache;
+    platform.tray = &tray;
+    platform.windows = &windows;
+
+    MainWindow window(platform);
+    window.show();
+    const int code = app.exec();
+    // The system's destruction of the window deletes the icon.
+    tray.remove();
+    return code;
+}

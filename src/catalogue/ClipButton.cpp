@@ -1,0 +1,83 @@
+#include "catalogue/ClipButton.h"
+
+#include "catalogue/PanelUnits.h"
+
+#include <QPainter>
+
+ClipButton::ClipButton(int index, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_index(index)
+    , m_units(0, 0, 1215, 495)
+{
+    setObjectName(QStringLiteral("ClipButton%1").arg(index));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    place();
+}
+
+void ClipButton::setLeft(int units)
+{
+    m_units.moveLeft(units);
+    place();
+}
+
+void ClipButton::setTop(int units)
+{
+    m_units.moveTop(units);
+    place();
+}
+
+void ClipButton::setWidth(int units)
+{
+    m_units.setWidth(units);
+    place();
+}
+
+void ClipButton::setHeight(int units)
+{
+    m_units.setHeight(units);
+    place();
+}
+
+void ClipButton::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+QSize ClipButton::sizeHint() const
+{
+    return PanelUnits::toPixels(m_units).size();
+}
+
+void ClipButton::place()
+{
+    setGeometry(PanelUnits::toPixels(m_units));
+}
+
+void ClipButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    const bool down = isDown();
+    p.fillRect(r, QColor(0xC0, 0xC0, 0xC0));
+    if (!m_picture.isNull()) {
+        // The picture is centred and cut to the button's own size.
+        const QPoint at((r.width() - m_picture.width()) / 2 + (down ? 1 : 0),
+                        (r.height() - m_picture.height()) / 2 + (down ? 1 : 0));
+        p.drawPixmap(at, m_picture);
+    }
+    // Raised edge when up, sunken when pressed.
+    const QColor light = down ? QColor(0x40, 0x40, 0x40) : QColor(0xFF, 0xFF, 0xFF);
+    const QColor dark = down ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x40, 0x40, 0x40);
+    p.setPen(light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}

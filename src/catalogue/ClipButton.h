@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QRect>
+
+// One clip button of the clip panel: a graphical push button with a picture and
+// no caption. Its place and size are kept in the panel's own units; the pixel
+// geometry follows from them.
+class ClipButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    ClipButton(int index, QWidget* parent);
+
+    int index() const { return m_index; }
+
+    QRect unitsRect() const { return m_units; }
+    void setLeft(int units);
+    void setTop(int units);
+    void setWidth(int units);
+    void setHeight(int units);
+
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void place();
+
+    int m_index;
+    QRect m_units;
+    QPixmap m_picture;
+};

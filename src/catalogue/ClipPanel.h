@@ -1,0 +1,64 @@
+#pragma once
+
+#include "catalogue/ClipGrid.h"
+#include "catalogue/ClipSlot.h"
+
+#include <QWidget>
+#include <array>
+
+class ClipButton;
+class QLabel;
+class QuestionBox;
+
+// The clip panel: the container of the 40 clip buttons, the 40 clip slots behind
+// them, the panel mode and the clip activated last. Loaders fill it; clip clicks
+// read it.
+class ClipPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int SlotCount = 40;
+    static constexpr int ParkedTop = 5000;
+
+    ClipPanel(QLabel* title, QuestionBox* tanong, QWidget* parent);
+
+    ClipSlot& slot(int k) { return m_slots.at(k - 1); }
+    const ClipSlot& slot(int k) const { return m_slots.at(k - 1); }
+    ClipButton* button(int k) const { return m_buttons.at(k - 1); }
+    QLabel* title() const { return m_title; }
+    QuestionBox* tanong() const { return m_tanong; }
+
+    // The panel mode, set by the last loader and read by every clip click.
+    QString ClipMode;
+    // Path and Excerpt of the clip activated last.
+    QString CurrentPath;
+    QString QuestionText;
+
+    void setTitle(const QString& caption);
+
+    void ClearClipButton();
+    void ClearTopic();
+    void ShowClipButtons();
+    void PutButtonTop5000();
+    // The reset that every load begins with.
+    void SegmentStart();
+
+    // Parks all 40 buttons, then places buttons 1 to the grid's capacity on it.
+    void applyGrid(GridId id);
+    void SixButtons() { applyGrid(GridId::SixButtons); }
+    void EightButtons() { applyGrid(GridId::EightButtons); }
+    void TenButtons() { applyGrid(GridId::TenButtons); }
+    void TwelveButtons() { applyGrid(GridId::TwelveButtons); }
+    void FifteenButtons() { applyGrid(GridId::FifteenButtons); }
+    void TwentyButtons() { applyGrid(GridId::TwentyButtons); }
+    void TwentyFiveButtons() { applyGrid(GridId::TwentyFiveButtons); }
+
+signals:
+    // A click on ClipButton<k>.
+    void clipClicked(int k);
+
+private:
+    QLabel* m_title;
+    QuestionBox* m_tanong;
+    std::array<ClipSlot, SlotCount> m_slots;
+    std::array<ClipButton*, SlotCount> m_buttons{};
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// What a click on one clip button acts upon.
+struct ClipSlot {
+    QString Path;     // a media key, or a full stream or page address
+    QString Excerpt;  // text for the question box
+};

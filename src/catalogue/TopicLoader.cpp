@@ -1,0 +1,37 @@
+#include "catalogue/TopicLoader.h"
+
+#include "assets/PhotoStore.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/ClipButton.h"
+#include "catalogue/ClipPanel.h"
+#include "catalogue/QuestionBox.h"
+#include "web/WebPane.h"
+
+TopicLoader::TopicLoader(ClipPanel& panel, WebPane& webBrowser1, const PhotoStore& photos)
+    : m_panel(panel)
+    , m_webBrowser1(webBrowser1)
+    , m_photos(photos)
+{
+}
+
+void TopicLoader::load(int n)
+{
+    const CatalogueTopic& topic = Catalogue::instance().topic(n);
+    m_webBrowser1.setVisible(false);
+    m_panel.SegmentStart();
+    m_panel.ClipMode = topic.mode;
+    m_panel.setTitle(topic.title);
+    for (int k = 1; k <= topic.clips.size(); ++k) {
+        const CatalogueClip& clip = topic.clips.at(k - 1);
+        ClipButton* b = m_panel.button(k);
+        b->setPicture(m_photos.Photo(clip.picture));
+        b->setToolTip(clip.title);
+        m_panel.slot(k).Excerpt = clip.excerpt;
+        m_panel.slot(k).Path = clip.key;
+    }
+    const int capacity = clipGrid(topic.layout).capacity();
+    for (int k = int(topic.clips.size()) + 1; k <= capacity; ++k)
+        m_panel.button(k)->setVisible(false);
+    m_panel.applyGrid(topic.layout);
+    m_panel.tanong()->setVisible(false);
+}

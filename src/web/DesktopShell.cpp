@@ -1,0 +1,9 @@
+#include "web/DesktopShell.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void DesktopShell::openUrl(const QString& url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}

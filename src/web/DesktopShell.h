@@ -1,0 +1,9 @@
+#pragma once
+
+#include "web/Shell.h"
+
+// Opens addresses in the user's default web browser.
+class DesktopShell : public Shell {
+public:
+    void openUrl(const QString& url) override;
+};

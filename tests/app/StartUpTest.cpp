@@ -1,0 +1,161 @@
+#include "catalogue/ClipButton.h"
+#include "catalogue/ClipPanel.h"
+#include "catalogue/QuestionBox.h"
+#include "fakes/FakePlatform.h"
+#include "widgets/ButtonEx.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(StartUp, WindowFrameAndPlace)
+{
+    FakeWindow w;
+    MainWindow& win = *w.window;
+    EXPECT_EQ(win.objectName(), "Vimora");
+    EXPECT_TRUE(win.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE((win.windowFlags() & Qt::WindowType_Mask) == Qt::Tool) << "no taskbar entry";
+    EXPECT_EQ(win.size(), QSize(795, 561));
+    // Centred on a 1280-pixel screen: 19200 / 2 - 11930 / 2 = 3635 twips.
+    EXPECT_EQ(win.pos(), QPoint(242, 0));
+    EXPECT_EQ(win.LastState(), 0);
+    EXPECT_EQ(w.fakes.tray.calls, QStringList({"add", "tip"}));
+    EXPECT_EQ(w.fakes.tray.tip, "Elmstead webTV viewer");
+}
+
+TEST(StartUp, ControlsAtTheirPlaces)
+{
+    struct Expect {
+        const char* name;
+        QRect rect;
+        const char* tip;
+    };
+    const Expect table[] = {
+        {"OrlaTitle", {256, 14, 440, 34}, ""},
+        {"OrlaTitle1", {360, 598, 176, 12}, ""},
+        {"OrlaTitle2", {360, 614, 181, 14}, ""},
+        {"MinimizeButton", {735, 15, 15, 11}, "Minimise"},
+        {"ExitButton", {754, 15, 17, 11}, "Exit"},
+        {"videoDefaultSize", {704, 36, 10, 10}, "WMP Video Default Size"},
+        {"videoFitToSize", {722, 36, 10, 10}, "WMP Video Fit to Size"},
+        {"VideoFull", {740, 36, 10, 10}, "WMP Full Screen (press ESC to return)"},
+        {"AlwaysOnTop", {758, 36, 10, 10}, "Always On Top"},
+        {"BibleButtonBox", {7, 9, 239, 40}, ""},
+        {"DisplayQuestion", {9, 56, 10, 10}, "Hide and Show Question Box"},
+        {"Tanong", {28, 58, 210, 184}, "Click to hide the question..."},
+        {"WMPnBrowserBox", {260, 64, 496, 412}, ""},
+        {"ButtonBox1", {20, 250, 226, 29}, ""},
+        {"ClipTitle1", {22, 281, 216, 15}, ""},
+        {"ClipButton", {27, 304, 212, 117}, ""},
+        {"LiveBcastBox", {26, 434, 213, 63}, ""},
+        {"MdemSpdBox", {253, 503, 105, 38}, ""},
+        {"LinkBox", {96, 512, 146, 36}, ""},
+        {"QAContPlayBox", {14, 520, 75, 23}, ""},
+        {"Clock", {368, 504, 261, 37}, "Current Day Date and Time"},
+        {"Sarado", {640, 515, 75, 23}, "Exit"},
+        {"MiniViewer", {752, 490, 23, 19}, "Mini Viewer"},
+        {"SmallViewer", {728, 518, 46, 23}, "Small Viewer"},
+        {"ControlsShow", {769, 426, 12, 12}, "Show Media Player Controls"},
+        {"ControlsHide", {769, 426, 12, 12}, "Hide Media Player Controls"},
+        {"LargeViewer", {422, 706, 30, 25}, "Large Viewer"},
+        {"SmallScrn", {456, 706, 12, 8}, "Small Viewer"},
+        {"BigScrn", {456, 720, 10, 12}, "Large Viewer"},
+        {"MiniViewerButtons", {360, 632, 141, 32}, ""},
+        {"speed", {478, 724, 59, 17}, ""},
+        {"Loc", {540, 722, 59, 19}, ""},
+        {"ClipUrl", {478, 704, 59, 19}, ""},
+        {"List1", {360, 706, 59, 30}, ""},
+        {"Label1", {430, 756, 55, 17}, ""},
+    };
+    FakeWindow w;
+    for (const Expect& e : table) {
+        SCOPED_TRACE(e.name);
+        QWidget* c = w.control(e.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->parentWidget(), w.window.get());
+        EXPECT_EQ(c->geometry(), e.rect);
+        EXPECT_EQ(c->toolTip(), QString::fromUtf8(e.tip));
+    }
+    EXPECT_EQ(w.control<ButtonEx>("MinimizeButton")->Caption(), "_");
+    EXPECT_EQ(w.control<ButtonEx>("ExitButton")->Caption(), "x");
+    EXPECT_EQ(w.control<ButtonEx>("Sarado")->Caption(), "Vimora v4.5");
+    EXPECT_FALSE(w.control("videoFitToSize")->isEnabled());
+    EXPECT_TRUE(w.control("videoDefaultSize")->isEnabled());
+    EXPECT_TRUE(w.control("Loc")->isHidden());
+    EXPECT_TRUE(w.control("ClipUrl")->isHidden());
+    EXPECT_TRUE(w.control("Label1")->isHidden());
+    EXPECT_EQ(w.control<QLineEdit>("speed")->text(), "64");
+    EXPECT_TRUE(w.control<QLineEdit>("Loc")->text().endsWith("/vimora/"));
+    EXPECT_EQ(w.control<QLineEdit>("ClipUrl")->text(), "Text1");
+}
+
+TEST(StartUp, PlayerAndPanes)
+{
+    FakeWindow w;
+    FakeMediaPlayer* player = w.fakes.player;
+    QWidget* box = w.control("WMPnBrowserBox");
+    EXPECT_EQ(player->objectName(), "WMP1");
+    EXPECT_EQ(player->parentWidget(), box);
+    EXPECT_EQ(player->geometry(), QRect(0, 0, 496, 457)) << "the control bar lies below the 412-pixel box";
+    EXPECT_EQ(player->urls, QStringList({"http://live.daxmoor.example/live1.asx"}));
+    EXPECT_TRUE(player->stretchToFit());
+    EXPECT_FALSE(player->enableContextMenu());
+
+    EXPECT_EQ(w.fakes.webBrowser1->objectName(), "WebBrowser1");
+    EXPECT_EQ(w.fakes.webBrowser1->geometry(), QRect(-12, -10, 520, 446));
+    EXPECT_EQ(w.fakes.webBrowser2->geometry(), QRect(0, 0, 520, 446));
+    EXPECT_TRUE(w.fakes.webBrowser1->isHidden());
+    EXPECT_TRUE(w.fakes.webBrowser2->isHidden());
+    // Stacking inside the box, top first: WebBrowser2, WebBrowser1, WMP1.
+    const QObjectList kids = box->children();
+    EXPECT_LT(kids.indexOf(player), kids.indexOf(w.fakes.webBrowser1));
+    EXPECT_LT(kids.indexOf(w.fakes.webBrowser1), kids.indexOf(w.fakes.webBrowser2));
+}
+
+TEST(StartUp, StackingFollowsCreationOrder)
+{
+    FakeWindow w;
+    const QObjectList kids = w.window->children();
+    const auto at = [&](const char* name) { return kids.indexOf(w.control(name)); };
+    // Later in the child list is drawn on top.
+    EXPECT_GT(at("ControlsShow"), at("ControlsHide"));
+    EXPECT_GT(at("Tanong"), at("WMPnBrowserBox"));
+    EXPECT_GT(at("BibleButtonBox"), at("OrlaTitle2"));
+    EXPECT_LT(at("Clock"), at("QAContPlayBox")) << "labels lie beneath every other control";
+    EXPECT_LT(at("ClipTitle1"), at("BigScrn"));
+}
+
+TEST(StartUp, TopicOneIsLoaded)
+{
+    FakeWindow w;
+    ClipPanel* panel = w.window->clipPanel();
+    EXPECT_EQ(panel->ClipMode, "Paksa");
+    EXPECT_TRUE(w.control<QLabel>("ClipTitle1")->text().startsWith("1. "));
+    EXPECT_GT(w.control<QLabel>("ClipTitle1")->text().size(), 3);
+    EXPECT_TRUE(w.control("Tanong")->isHidden());
+    EXPECT_TRUE(panel->CurrentPath.isEmpty());
+    EXPECT_TRUE(panel->QuestionText.isEmpty());
+    for (int k = 1; k <= 40; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(panel->button(k)->isHidden());
+        EXPECT_EQ(panel->button(k)->unitsRect().top() == 5000, k > 12);
+    }
+    EXPECT_EQ(panel->slot(4).Path, "vu/vu5/vu5-");
+    EXPECT_EQ(panel->slot(7).Path, "vu/vu4/vu4-");
+    EXPECT_TRUE(panel->slot(13).Path.isEmpty());
+}
+
+TEST(StartUp, ClockReadsClockUntilTheFirstTick)
+{
+    FakeWindow w;
+    auto* clock = w.control<QLabel>("Clock");
+    EXPECT_EQ(clock->text(), "Clock");
+    auto* timer = w.control<QTimer>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_NE(clock->text(), "Clock");
+    EXPECT_TRUE(clock->text().endsWith("AM") || clock->text().endsWith("PM"));
+}

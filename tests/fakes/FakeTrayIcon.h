@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/TrayIcon.h"
+
+#include <QMenu>
+#include <QStringList>
+#include <functional>
+
+// Records the icon's calls; a test "clicks" it by emitting its signals and picks
+// a menu item through `onPopUp`.
+class FakeTrayIcon : public TrayIcon {
+    Q_OBJECT
+public:
+    using TrayIcon::TrayIcon;
+
+    void add(const QIcon&) override
+    {
+        calls << QStringLiteral("add");
+        shown = true;
+    }
+    void setTip(const QString& text) override
+    {
+        calls << QStringLiteral("tip");
+        tip = text;
+    }
+    void remove() override
+    {
+        calls << QStringLiteral("remove");
+        shown = false;
+    }
+    void popUp(QMenu* menu) override
+    {
+        calls << QStringLiteral("popUp");
+        if (onPopUp)
+            onPopUp(menu);
+    }
+
+    QStringList calls;
+    QString tip;
+    bool shown = false;
+    std::function<void(QMenu*)> onPopUp;
+};
