@@ -4,6 +4,7 @@
 #include "app/TrayIcon.h"
 #include "app/WindowSystem.h"
 #include "assets/Endpoints.h"
+#include "catalogue/ClipActivation.h"
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "catalogue/TopicLoader.h"
@@ -217,6 +218,9 @@ void MainWindow::buildControls()
         m_mnutray->addAction(QString::fromLatin1(item[1]))->setObjectName(QLatin1String(item[0]));
 
     m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
+    m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{
+        *m_clipPanel, *m_platform.player, *m_platform.webBrowser1, *m_platform.webBrowser2,
+        *m_platform.shell, *m_loc, *m_speed, *m_clipUrl});
 }
 
 void MainWindow::stackControls()
@@ -243,6 +247,7 @@ void MainWindow::connectControls()
         m_platform.windows->MakeTopmost(this);
         m_alwaysOnTop->setEnabled(false);
     });
+    connect(m_clipPanel, &ClipPanel::clipClicked, this, [this](int k) { m_activation->click(k); });
     connect(m_tanong, &QuestionBox::Click, this, [this] { m_tanong->setVisible(false); });
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class ButtonEx;
+class ClipActivation;
 class ClipPanel;
 class PictureBox;
 class QLabel;
@@ -32,6 +33,7 @@ public:
 
     const Platform& platform() const { return m_platform; }
     ClipPanel* clipPanel() const { return m_clipPanel; }
+    ClipActivation* clipActivation() const { return m_activation.get(); }
     const PhotoStore& photos() const { return m_photos; }
     // The last window state that was not minimised: 0 normal, 2 maximised.
     int LastState() const { return m_lastState; }
@@ -83,4 +85,5 @@ private:
     QTimer* m_timer1 = nullptr;
     QMenu* m_mnutray = nullptr;
     std::unique_ptr<TopicLoader> m_topics;
+    std::unique_ptr<ClipActivation> m_activation;
 };

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class ClipPanel;
+class MediaPlayer;
+class QLineEdit;
+class Shell;
+class WebPane;
+
+// What a click on a clip button does, by the panel's mode: play a recorded clip or
+// a radio station, show a page or a picture in a browser pane, or open a site in
+// the user's default browser. Nothing is checked and nothing is reported: a
+// failing step leaves the changes made before it in place.
+class ClipActivation {
+public:
+    struct Controls {
+        ClipPanel& panel;
+        MediaPlayer& player;
+        WebPane& webBrowser1;
+        WebPane& webBrowser2;
+        Shell& shell;
+        QLineEdit& loc;      // MediaBaseUrl
+        QLineEdit& speed;    // SpeedCode
+        QLineEdit& clipUrl;  // the address handed to the player
+    };
+
+    explicit ClipActivation(const Controls& controls);
+
+    // Recomputes the speed code from the speed buttons before a topic clip plays.
+    std::function<void()> ModemSpeed;
+    // Removes one address's entry from the browser panes' URL cache.
+    std::function<void(const QString&)> ClearCachedUrl;
+
+    // The click of ClipButton<n>, n from 1 to 40.
+    void click(int n);
+
+    void PaksaButton();
+    void AskButton();
+    void RadyoButton();
+    // Flips the question box between shown and hidden.
+    void TanongText();
+
+    // The page a "Link" button opens, whatever its slot holds; empty for other buttons.
+    static QString linkPage(int n);
+
+private:
+    bool handles(int n, const QString& mode) const;
+    void playClip(bool alwaysShowQuestion, bool runModemSpeed);
+    void playAddress(const QString& address);
+    void showInPane(WebPane& pane, const QString& cacheAddress, const QString& address);
+
+    Controls m_c;
+};
