@@ -1,0 +1,40 @@
+// How long the window takes to build and start up, and how long a topic load takes,
+// on the fakes (the real player and panes defer their engines past start-up).
+//
+//   cmake -S . -B build-bench -G Ninja -DVIMORA_BENCH=ON -DVIMORA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-bench --target bench_window && QT_QPA_PLATFORM=offscreen build-bench/bench/bench_window
+#include "catalogue/Catalogue.h"
+#include "fakes/FakePlatform.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+static void WindowStartUp(benchmark::State& state)
+{
+    for (auto _ : state) {
+        FakeWindow w;
+        benchmark::DoNotOptimize(w.window.get());
+    }
+}
+BENCHMARK(WindowStartUp)->Unit(benchmark::kMillisecond);
+
+static void TopicLoad(benchmark::State& state)
+{
+    FakeWindow w;
+    int n = 1;
+    for (auto _ : state) {
+        w.window->loadTopic(n);
+        n = n % Catalogue::TopicCount + 1;
+    }
+}
+BENCHMARK(TopicLoad)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
