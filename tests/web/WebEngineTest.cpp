@@ -1,0 +1,182 @@
+#include "support/TestSupport.h"
+#include "web/WebEnginePane.h"
+#include "web/WebEngineProfile.h"
+#include "web/WebEngineUrlCache.h"
+
+#include <QFile>
+#include <QNetworkProxy>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// Runs first in this program: nothing before it may have started the engine.
+TEST(WebEnginePaneTest, NoEngineBeforeNavigate)
+{
+    QWidget box;
+    auto* pane = new WebEnginePane(&box);
+    pane->setGeometry(-12, -10, 520, 446);
+    box.resize(496, 412);
+    box.show();
+    WebEngineUrlCache cache;
+
+    EXPECT_TRUE(cache.entries().isEmpty());
+    cache.deleteEntry(QStringLiteral("http://a.example/"));
+    EXPECT_EQ(pane->findChild<QWebEngineView*>(), nullptr);
+    EXPECT_FALSE(WebEngineProfile::created());
+    EXPECT_EQ(pane->geometry(), QRect(-12, -10, 520, 446));
+}
+
+// The real panes and cache against the sample content server, which the engine
+// reaches as its HTTP proxy.
+class WebEngineCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            GTEST_SKIP() << "python3 is not installed";
+        const QString tools = qEnvironmentVariable("VIMORA_TEST_TOOLS");
+        ASSERT_FALSE(tools.isEmpty()) << "VIMORA_TEST_TOOLS is not set";
+        m_log = TestSupport::tempDir() + QStringLiteral("/web-server.log");
+        QFile::remove(m_log);
+        m_server.setProgram(python);
+        m_server.setArguments({tools + QStringLiteral("/sample_server.py"), QStringLiteral("--port"), QStringLiteral("0"),
+                               QStringLiteral("--log"), m_log, QStringLiteral("--cache-seconds"), QStringLiteral("3600")});
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start();
+        ASSERT_TRUE(m_server.waitForStarted(10000));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.canReadLine(); }, 15000));
+        const QByteArray line = m_server.readLine().trimmed();
+        ASSERT_TRUE(line.startsWith("PORT ")) << line.constData();
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), line.mid(5).toUShort()));
+    }
+
+    void TearDown() override
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+
+    // How many times the server has answered this address.
+    int served(const QString& url) const
+    {
+        QFile file(m_log);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        return int(file.readAll().count(("GET " + url + " 200\n").toUtf8()));
+    }
+
+    static QWebEngineView* view(WebEnginePane& pane) { return pane.findChild<QWebEngineView*>(); }
+
+    static bool load(WebEnginePane& pane, const QString& url)
+    {
+        pane.Navigate(url);
+        QWebEngineView* v = view(pane);
+        if (!v)
+            return false;
+        bool done = false;
+        bool ok = false;
+        const auto connection = QObject::connect(v, &QWebEngineView::loadFinished, [&](bool success) {
+            done = true;
+            ok = success;
+        });
+        TestSupport::waitFor([&] { return done; }, 30000);
+        QObject::disconnect(connection);
+        return ok && v->url() == QUrl(url);
+    }
+
+    // The colour of the top-left pixel of the picture the pane shows, as "r,g,b".
+    static std::string pictureColour(WebEnginePane& pane)
+    {
+        std::string result;
+        bool done = false;
+        view(pane)->page()->runJavaScript(QStringLiteral(
+            "(function() { var i = document.querySelector('img');"
+            " if (!i || !i.complete) return '';"
+            " var c = document.createElement('canvas'); c.width = i.naturalWidth; c.height = i.naturalHeight;"
+            " var g = c.getContext('2d'); g.drawImage(i, 0, 0);"
+            " var d = g.getImageData(0, 0, 1, 1).data; return d[0] + ',' + d[1] + ',' + d[2]; })()"),
+            [&](const QVariant& value) {
+                result = value.toString().toStdString();
+                done = true;
+            });
+        TestSupport::waitFor([&] { return done; }, 10000);
+        return result;
+    }
+
+    static QList<QByteArray> names(const UrlCache& cache)
+    {
+        QList<QByteArray> result;
+        for (const UrlCacheEntry& entry : cache.entries()) {
+            EXPECT_EQ(entry.cacheEntryType, UrlCacheEntry::NormalCacheEntry);
+            result << entry.sourceUrlName;
+        }
+        return result;
+    }
+
+    QProcess m_server;
+    QString m_log;
+};
+
+TEST_F(WebEngineCacheTest, DeletedPictureIsFetchedFromTheServerAgain)
+{
+    const QString picture = QStringLiteral("http://weather.university.example/QL/00Latest.jpg");
+    const QString page = QStringLiteral("http://www.pages.example/index.htm");
+    QWidget box;
+    box.resize(496, 412);
+    auto* paneA = new WebEnginePane(&box);
+    auto* paneB = new WebEnginePane(&box);
+    paneA->setGeometry(0, 0, 496, 412);
+    paneB->setGeometry(-12, -10, 520, 446);
+    box.show();
+    WebEngineUrlCache cache;
+
+    ASSERT_TRUE(load(*paneA, picture));
+    EXPECT_EQ(view(*paneA)->geometry(), paneA->rect());
+    EXPECT_EQ(view(*paneB), nullptr);
+    const std::string first = pictureColour(*paneA);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(served(picture), 1);
+
+    // The other pane, coming from a page, gets the stored copy: no second request.
+    ASSERT_TRUE(load(*paneB, page));
+    ASSERT_TRUE(load(*paneB, picture));
+    EXPECT_EQ(pictureColour(*paneB), first);
+    EXPECT_EQ(served(picture), 1);
+    QList<QByteArray> listed = names(cache);
+    EXPECT_EQ(listed.count(picture.toUtf8()), 1);
+    EXPECT_LT(listed.indexOf(picture.toUtf8()), listed.indexOf(page.toUtf8()));
+
+    cache.deleteEntry(picture);
+    EXPECT_FALSE(names(cache).contains(picture.toUtf8()));
+    EXPECT_TRUE(names(cache).contains(page.toUtf8()));
+
+    // The same steps now reach the server and show its new picture.
+    ASSERT_TRUE(load(*paneA, page));
+    ASSERT_TRUE(load(*paneA, picture));
+    EXPECT_EQ(served(picture), 2);
+    const std::string second = pictureColour(*paneA);
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(second, first);
+    listed = names(cache);
+    EXPECT_EQ(listed.count(picture.toUtf8()), 1);
+    EXPECT_GT(listed.indexOf(picture.toUtf8()), listed.indexOf(page.toUtf8()));
+
+    // Once fetched fresh, the picture is stored again.
+    ASSERT_TRUE(load(*paneB, page));
+    ASSERT_TRUE(load(*paneB, picture));
+    EXPECT_EQ(served(picture), 2);
+    EXPECT_EQ(pictureColour(*paneB), second);
+}
+
+}  // namespace

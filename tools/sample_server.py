@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+"""Sample content server: stands in for every server the viewer talks to.
+
+Listens on 127.0.0.1 and answers any host, both as an HTTP proxy (requests
+with a full address, as libVLC and Qt WebEngine send them when http_proxy
+points here) and as a plain web server. What it serves depends on the path's
+extension only:
+
+  .wmv              a short clip, WMV in ASF, made with ffmpeg on the first
+                    request and kept in a temporary folder (404 without ffmpeg)
+  .asx              a playlist whose entry is the same address ending in .wmv
+  .jpg .jpeg .png   a PNG picture (the engines go by its content, not its name)
+  .gif              whose colour and drawn number change on every request
+  .ico              404
+  anything else     a small HTML page
+
+Failures on demand, for paths matching a glob (option, repeatable) or holding a
+marker segment:
+  --not-found GLOB  or /_404/   answer 404
+  --slow GLOB       or /_slow/  wait --slow-seconds before answering
+  --cut-off GLOB    or /_cut/   announce the full length, send half, hang up
+Globs are matched against the full address, e.g. '*/QL/*' or '*.wmv'.
+
+Each request is logged as "METHOD URL STATUS" to stderr and to --log FILE.
+With --port 0 a free port is chosen; the first line on stdout is "PORT <n>".
+"""
+
+import argparse
+import fnmatch
+import html
+import os
+import shutil
+import signal
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import urlsplit, urlunsplit
+
+PICTURE_EXTENSIONS = (".jpg", ".jpeg", ".png", ".gif")
+PALETTE = [(200, 40, 40), (40, 160, 60), (40, 70, 200), (220, 180, 30),
+           (150, 50, 170), (30, 170, 170), (230, 120, 30), (90, 90, 90)]
+
+# 3x5 digit shapes, one string of three bits per row.
+DIGITS = {
+    "0": ["111", "101", "101", "101", "111"], "1": ["010", "110", "010", "010", "111"],
+    "2": ["111", "001", "111", "100", "111"], "3": ["111", "001", "111", "001", "111"],
+    "4": ["101", "101", "111", "001", "001"], "5": ["111", "100", "111", "001", "111"],
+    "6": ["111", "100", "111", "101", "111"], "7": ["111", "001", "010", "010", "010"],
+    "8": ["111", "101", "111", "101", "111"], "9": ["111", "101", "111", "001", "111"],
+}
+
+
+def png_picture(number, width=320, height=240):
+    """A solid picture in a colour picked by `number`, with the number drawn
+    in white in its middle, encoded as PNG (8-bit RGB, no filtering)."""
+    background = PALETTE[number % len(PALETTE)]
+    rows = [[background] * width for _ in range(height)]
+    text = str(number)
+    scale = 10
+    text_width = (len(text) * 4 - 1) * scale
+    left, top = (width - text_width) // 2, (height - 5 * scale) // 2
+    for i, char in enumerate(text):
+        for y, bits in enumerate(DIGITS[char]):
+            for x, bit in enumerate(bits):
+                if bit == "1":
+                    for dy in range(scale):
+                        row = rows[top + y * scale + dy]
+                        start = left + (i * 4 + x) * scale
+                        row[start:start + scale] = [(255, 255, 255)] * scale
+    raw = b"".join(b"\x00" + bytes(c for pixel in row for c in pixel) for row in rows)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+class ClipMaker:
+    """Makes the one sample clip that every .wmv address serves, once."""
+
+    def __init__(self, folder, seconds):
+        self.path = os.path.join(folder, "sample.wmv")
+        self.seconds = seconds
+        self.lock = threading.Lock()
+
+    def clip(self):
+        """The clip's bytes, or None when ffmpeg is missing or fails."""
+        with self.lock:
+            if not os.path.exists(self.path):
+                ffmpeg = shutil.which("ffmpeg")
+                if not ffmpeg:
+                    return None
+                duration = str(self.seconds)
+                command = [ffmpeg, "-nostdin", "-loglevel", "error", "-y",
+                           "-f", "lavfi", "-i", f"testsrc=size=320x240:rate=15:duration={duration}",
+                           "-f", "lavfi", "-i", f"sine=frequency=440:duration={duration}",
+                           "-c:v", "wmv2", "-b:v", "400k", "-c:a", "wmav2", "-b:a", "64k",
+                           "-f", "asf", self.path + ".part"]
+                if subprocess.run(command, check=False).returncode != 0:
+                    return None
+                os.replace(self.path + ".part", self.path)
+            with open(self.path, "rb") as clip:
+                return clip.read()
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "SampleContent/1.0"
+
+    def do_GET(self):
+        self.answer(send_body=True)
+
+    def do_HEAD(self):
+        self.answer(send_body=False)
+
+    def do_CONNECT(self):
+        # Tunnels would lead off this machine; secure addresses are not served.
+        self.reply(501, "text/plain", b"tunnels are not served\n", True)
+
+    def full_url(self):
+        if not hasattr(self, "headers"):  # a request line that could not be read
+            return getattr(self, "path", "-")
+        if self.path.startswith(("http://", "https://")):
+            return self.path
+        return "http://" + self.headers.get("Host", "localhost") + self.path
+
+    def failure(self, url, path):
+        segments = path.split("/")
+        options = self.server.options
+        for kind, marker in (("not_found", "_404"), ("slow", "_slow"), ("cut_off", "_cut")):
+            if marker in segments or any(fnmatch.fnmatchcase(url, g) for g in getattr(options, kind)):
+                return kind
+        return None
+
+    def answer(self, send_body):
+        url = self.full_url()
+        parts = urlsplit(url)
+        path = parts.path or "/"
+        failure = self.failure(url, path)
+        if failure == "slow":
+            time.sleep(self.server.options.slow_seconds)
+        if failure == "not_found":
+            return self.reply(404, "text/plain", b"not found\n", send_body)
+
+        extension = os.path.splitext(path)[1].lower()
+        status, kind, body = 200, "text/html; charset=utf-8", None
+        if extension == ".wmv":
+            body = self.server.clips.clip()
+            kind = "video/x-ms-wmv"
+            if body is None:
+                status, kind, body = 404, "text/plain", b"no clip maker (ffmpeg) here\n"
+        elif extension == ".asx":
+            kind = "video/x-ms-asf"
+            clip = html.escape(urlunsplit((parts.scheme, parts.netloc, path[:-4] + ".wmv", "", "")))
+            body = (f'<asx version="3.0">\n  <title>Sample stream</title>\n'
+                    f'  <entry><ref href="{clip}"/></entry>\n</asx>\n').encode()
+        elif extension in PICTURE_EXTENSIONS:
+            kind, body = "image/png", png_picture(self.server.count(url))
+        elif extension == ".ico":
+            status, kind, body = 404, "text/plain", b"no icon\n"
+        else:
+            number = self.server.count(url)
+            title = html.escape(f"{parts.hostname or ''}{path}")
+            body = (f"<!DOCTYPE html>\n<html><head><title>{title}</title></head>\n"
+                    f"<body><h1>{title}</h1><p>Sample page, request {number}.</p>\n"
+                    f'<p><a href="/">Start page</a></p></body></html>\n').encode()
+        self.reply(status, kind, body, send_body, cut=failure == "cut_off")
+
+    def reply(self, status, kind, body, send_body, cut=False):
+        start, end = 0, len(body)
+        ranged = self.byte_range(len(body)) if status == 200 else None
+        if ranged:
+            status, (start, end) = 206, ranged
+        self.send_response(status)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(end - start))
+        if ranged:
+            self.send_header("Content-Range", f"bytes {start}-{end - 1}/{len(body)}")
+        if kind.startswith("video/"):
+            self.send_header("Accept-Ranges", "bytes")
+        seconds = self.server.options.cache_seconds
+        self.send_header("Cache-Control", f"max-age={seconds}" if seconds > 0 else "no-cache")
+        if cut:
+            self.send_header("Connection", "close")
+        self.end_headers()
+        if send_body:
+            self.wfile.write(body[start:start + (end - start) // 2] if cut else body[start:end])
+        if cut:
+            self.wfile.flush()
+            self.connection.shutdown(socket.SHUT_RDWR)
+            self.close_connection = True
+
+    def byte_range(self, size):
+        """(start, end) of a single "bytes=a-b" range within the body, else None."""
+        value = self.headers.get("Range", "")
+        if not value.startswith("bytes=") or "," in value or size == 0:
+            return None
+        first, _, last = value[6:].partition("-")
+        try:
+            if first:
+                start, end = int(first), int(last) + 1 if last else size
+            else:
+                start, end = max(0, size - int(last)), size
+        except ValueError:
+            return None
+        end = min(end, size)
+        return (start, end) if start < end else None
+
+    def log_request(self, code="-", size="-"):
+        line = f"{self.command} {self.full_url()} {code}"
+        print(line, file=sys.stderr, flush=True)
+        if self.server.log_file:
+            with self.server.lock:
+                self.server.log_file.write(line + "\n")
+                self.server.log_file.flush()
+
+    def log_message(self, format, *args):
+        pass  # requests are logged by log_request alone
+
+
+class SampleServer(ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, options, clips):
+        super().__init__(("127.0.0.1", options.port), Handler)
+        self.options = options
+        self.clips = clips
+        self.lock = threading.Lock()
+        self.log_file = open(options.log, "a", encoding="utf-8") if options.log else None
+        self.counts = {}
+
+    def count(self, url):
+        """How many times this address has been served, this time included."""
+        with self.lock:
+            self.counts[url] = self.counts.get(url, 0) + 1
+            return self.counts[url]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--port", type=int, default=8080, help="port on 127.0.0.1; 0 picks a free one")
+    parser.add_argument("--log", help="also append the request log to this file")
+    parser.add_argument("--cache-seconds", type=int, default=0,
+                        help="send Cache-Control: max-age=N (default: no-cache)")
+    parser.add_argument("--clip-seconds", type=int, default=10, help="length of the sample clip")
+    parser.add_argument("--not-found", action="append", default=[], metavar="GLOB")
+    parser.add_argument("--slow", action="append", default=[], metavar="GLOB")
+    parser.add_argument("--slow-seconds", type=float, default=5.0)
+    parser.add_argument("--cut-off", action="append", default=[], metavar="GLOB")
+    options = parser.parse_args()
+
+    # Stopping by SIGTERM cleans up like Ctrl+C: the temporary clip folder goes.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    with tempfile.TemporaryDirectory(prefix="sample-server-") as folder:
+        server = SampleServer(options, ClipMaker(folder, options.clip_seconds))
+        print(f"PORT {server.server_address[1]}", flush=True)
+        try:
+            server.serve_forever()
+        except (KeyboardInterrupt, SystemExit):
+            pass
+        finally:
+            server.server_close()
+
+
+if __name__ == "__main__":
+    main()
