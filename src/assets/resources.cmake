@@ -1,6 +1,5 @@
 # Pictures and the window's layout store, compiled into the binary.
 file(GLOB_RECURSE vimora_asset_files CONFIGURE_DEPENDS
-     RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/src/assets
      ${CMAKE_CURRENT_SOURCE_DIR}/src/assets/*.png
      ${CMAKE_CURRENT_SOURCE_DIR}/src/assets/*.ini
      ${CMAKE_CURRENT_SOURCE_DIR}/src/assets/*.json)
