@@ -682,6 +682,10 @@ def emblem_picture(w, h, name, hue, part=0, label=""):
         EMBLEMS[name](E(cv, w / 2.0 - (3 if part and w < 1.6 * h and h < 30 else 0), h / 2.0, s,
                         colour, bg))
     img = cv.done()
+    if name == "question":
+        s_q = min(w - 10, h - 20) if label else min(w, h) - 12
+        cy_q = ((h - 10) / 2.0 if label else h / 2.0) - 0.15 * s_q / 2.0
+        text(img, (w / 2.0, cy_q), "?", font("sansb", int(s_q * 0.55)), (70, 40, 90), "mm")
     if label:
         if wide and h < 30:
             text(img, ((h + w) / 2.0 + 1, h / 2.0 + 0.5), label, font("condb", 8), TEXT_DIM, "mm")
@@ -1540,8 +1544,18 @@ def preview(viewer):
     put(lab, x, y)
     x, y, w, h = places["Clock"]
     lab = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    text(lab, (w / 2.0, h / 2.0), "Thursday  13 December 2007  03:05:09 PM", font("sansb", 14),
-         (128, 255, 128), "mm")
+    # the clock line wraps at a blank when it is wider than its label
+    fnt, lines = font("sansb", 15), [""]
+    for word in "Thursday  13 December 2007  03:05:09 PM".split(" "):
+        trial = (lines[-1] + " " + word) if lines[-1] else word
+        if fnt.getlength(trial.strip()) > w and lines[-1].strip():
+            lines.append(word)
+        else:
+            lines[-1] = trial
+    step = sum(fnt.getmetrics())
+    for i, line in enumerate(lines):
+        top = h / 2.0 - step * len(lines) / 2.0 + step * i
+        text(lab, (w / 2.0, top), line.strip(), fnt, (128, 255, 128), "ma")
     put(lab, x, y)
 
     for name in reversed(CREATION_ORDER):
