@@ -120,6 +120,9 @@ TEST_F(VlcMediaPlayerTest, PlaysThePlaylistEntryOfAnAsxFile)
 
 TEST_F(VlcMediaPlayerTest, AnAddressThatCannotBeOpenedEndsStoppedWithoutADialog)
 {
+    // The engine follows http_proxy; a proxy that answers any host would serve these.
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
     const QString addresses[] = {
         mediaPath(QStringLiteral("missing.wmv")),
         QStringLiteral("http://127.0.0.1:9/vimora/none.wmv"),
@@ -137,6 +140,12 @@ TEST_F(VlcMediaPlayerTest, AnAddressThatCannotBeOpenedEndsStoppedWithoutADialog)
 
 TEST_F(VlcMediaPlayerTest, CloseStopsAndReleasesTheMedia)
 {
+    // Closed before the engine has started: nothing plays later either.
+    player->setURL(longClip);
+    player->close();
+    EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
+    EXPECT_FALSE(waitFor([&] { return player->playState() != MediaPlayer::Stopped; }, 300));
+
     player->setURL(longClip);
     ASSERT_TRUE(waitForState(MediaPlayer::Playing));
     player->close();
