@@ -9,6 +9,7 @@
 #include "catalogue/QuestionBox.h"
 #include "catalogue/TopicLoader.h"
 #include "playback/MediaPlayer.h"
+#include "web/InternetCache.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/PictureBox.h"
@@ -221,6 +222,8 @@ void MainWindow::buildControls()
     m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{
         *m_clipPanel, *m_platform.player, *m_platform.webBrowser1, *m_platform.webBrowser2,
         *m_platform.shell, *m_loc, *m_speed, *m_clipUrl});
+    m_internetCache = std::make_unique<InternetCache>(*m_platform.urlCache, *m_list1, *m_label1);
+    m_activation->ClearCachedUrl = [this](const QString& address) { m_internetCache->ClearCachedUrl(address); };
 }
 
 void MainWindow::stackControls()

@@ -10,6 +10,7 @@
 class ButtonEx;
 class ClipActivation;
 class ClipPanel;
+class InternetCache;
 class PictureBox;
 class QLabel;
 class QLineEdit;
@@ -86,4 +87,5 @@ private:
     QMenu* m_mnutray = nullptr;
     std::unique_ptr<TopicLoader> m_topics;
     std::unique_ptr<ClipActivation> m_activation;
+    std::unique_ptr<InternetCache> m_internetCache;
 };

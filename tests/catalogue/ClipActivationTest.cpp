@@ -4,6 +4,7 @@
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -188,4 +189,18 @@ TEST_F(ActivationFixture, TanongClickHidesTheBox)
     tanong().setVisible(true);
     QTest::mouseClick(tanong().viewport(), Qt::LeftButton);
     EXPECT_TRUE(tanong().isHidden());
+}
+
+TEST(ClipActivationWiring, PictureClickClearsItsCacheEntryBeforeThePaneLoads)
+{
+    FakeWindow w;
+    w.fakes.urlCache.add("http://content.example/other.jpg");
+    w.fakes.urlCache.add("http://content.example/3");
+    ClipPanel& panel = *w.window->clipPanel();
+    panel.ClipMode = "Photo";
+    panel.slot(3).Path = "http://content.example/3";
+    w.window->clipActivation()->click(3);
+    EXPECT_EQ(w.fakes.urlCache.deleted, QStringList({"http://content.example/3"}));
+    EXPECT_EQ(w.control<QLabel>("Label1")->text(), "2 files listed.");
+    EXPECT_EQ(w.fakes.webBrowser2->navigations, QStringList({"http://content.example/3"}));
 }
