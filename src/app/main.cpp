@@ -10,9 +10,18 @@
 
 int main(int argc, char** argv)
 {
+#ifdef Q_OS_LINUX
+    // The player embeds its video in an X window; under a Wayland session run
+    // through XWayland so that the video stays inside the window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
     // The browser panes share GL contexts with the window, which the web engine
     // needs set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The video needs a native window; its siblings (the see-through picture
+    // buttons among them) stay plain widgets.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vimora"));
 
