@@ -1,12 +1,10 @@
+#include "support/SampleServer.h"
 #include "support/TestSupport.h"
 #include "web/WebEnginePane.h"
 #include "web/WebEngineProfile.h"
 #include "web/WebEngineUrlCache.h"
 
-#include <QFile>
 #include <QNetworkProxy>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -37,44 +35,15 @@ class WebEngineCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
-            GTEST_SKIP() << "python3 is not installed";
-        const QString tools = qEnvironmentVariable("VIMORA_TEST_TOOLS");
-        ASSERT_FALSE(tools.isEmpty()) << "VIMORA_TEST_TOOLS is not set";
-        m_log = TestSupport::tempDir() + QStringLiteral("/web-server.log");
-        QFile::remove(m_log);
-        m_server.setProgram(python);
-        m_server.setArguments({tools + QStringLiteral("/sample_server.py"), QStringLiteral("--port"), QStringLiteral("0"),
-                               QStringLiteral("--log"), m_log, QStringLiteral("--cache-seconds"), QStringLiteral("3600")});
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start();
-        ASSERT_TRUE(m_server.waitForStarted(10000));
-        ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.canReadLine(); }, 15000));
-        const QByteArray line = m_server.readLine().trimmed();
-        ASSERT_TRUE(line.startsWith("PORT ")) << line.constData();
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), line.mid(5).toUShort()));
+        if (!m_server.start({QStringLiteral("--cache-seconds"), QStringLiteral("3600")}))
+            GTEST_SKIP() << m_server.error().toStdString();
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_server.port()));
     }
 
-    void TearDown() override
-    {
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(5000))
-                m_server.kill();
-            m_server.waitForFinished(5000);
-        }
-    }
+    void TearDown() override { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy)); }
 
-    // How many times the server has answered this address.
-    int served(const QString& url) const
-    {
-        QFile file(m_log);
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        return int(file.readAll().count(("GET " + url + " 200\n").toUtf8()));
-    }
+    int served(const QString& url) const { return m_server.served(url); }
 
     static QWebEngineView* view(WebEnginePane& pane) { return pane.findChild<QWebEngineView*>(); }
 
@@ -124,8 +93,7 @@ protected:
         return result;
     }
 
-    QProcess m_server;
-    QString m_log;
+    SampleServer m_server;
 };
 
 TEST_F(WebEngineCacheTest, DeletedPictureIsFetchedFromTheServerAgain)
