@@ -2,12 +2,14 @@
 
 #include "app/Clock.h"
 #include "app/TrayIcon.h"
+#include "app/WindowLayout.h"
 #include "app/WindowSystem.h"
 #include "assets/Endpoints.h"
 #include "catalogue/ClipActivation.h"
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "catalogue/TopicLoader.h"
+#include "catalogue/TopicStrip.h"
 #include "playback/MediaPlayer.h"
 #include "web/InternetCache.h"
 #include "web/WebPane.h"
@@ -25,51 +27,6 @@
 #include <QTimer>
 
 namespace {
-
-struct ButtonPlace {
-    const char* name;
-    QRect rect;
-    const char* caption;
-    const char* tip;
-};
-
-// The window's own skinned buttons at their start-up places, in pixels.
-const ButtonPlace kButtons[] = {
-    {"OrlaTitle", {256, 14, 440, 34}, "", ""},
-    {"OrlaTitle1", {360, 598, 176, 12}, "", ""},
-    {"OrlaTitle2", {360, 614, 181, 14}, "", ""},
-    {"MinimizeButton", {735, 15, 15, 11}, "_", "Minimise"},
-    {"ExitButton", {754, 15, 17, 11}, "x", "Exit"},
-    {"videoDefaultSize", {704, 36, 10, 10}, "", "WMP Video Default Size"},
-    {"videoFitToSize", {722, 36, 10, 10}, "", "WMP Video Fit to Size"},
-    {"VideoFull", {740, 36, 10, 10}, "", "WMP Full Screen (press ESC to return)"},
-    {"AlwaysOnTop", {758, 36, 10, 10}, "", "Always On Top"},
-    {"DisplayQuestion", {9, 56, 10, 10}, "", "Hide and Show Question Box"},
-    {"Sarado", {640, 515, 75, 23}, "Vimora v4.5", "Exit"},
-    {"MiniViewer", {752, 490, 23, 19}, "", "Mini Viewer"},
-    {"SmallViewer", {728, 518, 46, 23}, "", "Small Viewer"},
-    {"ControlsShow", {769, 426, 12, 12}, "", "Show Media Player Controls"},
-    {"ControlsHide", {769, 426, 12, 12}, "", "Hide Media Player Controls"},
-    {"LargeViewer", {422, 706, 30, 25}, "", "Large Viewer"},
-    {"SmallScrn", {456, 706, 12, 8}, "", "Small Viewer"},
-    {"BigScrn", {456, 720, 10, 12}, "", "Large Viewer"},
-};
-
-struct BoxPlace {
-    const char* name;
-    QRect rect;
-};
-
-const BoxPlace kBoxes[] = {
-    {"BibleButtonBox", {7, 9, 239, 40}},
-    {"WMPnBrowserBox", {260, 64, 496, 412}},
-    {"ButtonBox1", {20, 250, 226, 29}},
-    {"LiveBcastBox", {26, 434, 213, 63}},
-    {"MdemSpdBox", {253, 503, 105, 38}},
-    {"LinkBox", {96, 512, 146, 36}},
-    {"QAContPlayBox", {14, 520, 75, 23}},
-    {"MiniViewerButtons", {360, 632, 141, 32}},
-};
 
 // Where two controls overlap, the one earlier here lies on top.
 const char* const kCreationOrder[] = {
@@ -120,26 +77,16 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls()
 {
-    for (const ButtonPlace& place : kButtons) {
-        auto* b = new ButtonEx(this);
-        b->setObjectName(QLatin1String(place.name));
-        b->setGeometry(place.rect);
-        b->setCaption(QString::fromUtf8(place.caption));
-        b->setToolTip(QString::fromUtf8(place.tip));
-        b->setCursor(Qt::PointingHandCursor);
-    }
-    for (const BoxPlace& place : kBoxes) {
-        auto* box = new PictureBox(this);
-        box->setObjectName(QLatin1String(place.name));
-        box->setGeometry(place.rect);
-    }
+    WindowLayout::build(this);
+    m_wmpBox = new PictureBox(this);
+    m_wmpBox->setObjectName(QStringLiteral("WMPnBrowserBox"));
+    m_wmpBox->setGeometry(260, 64, 496, 412);
+    m_wmpBox->setBackColor(Qt::black);
     m_minimize = findChild<ButtonEx*>(QStringLiteral("MinimizeButton"));
     m_exit = findChild<ButtonEx*>(QStringLiteral("ExitButton"));
     m_sarado = findChild<ButtonEx*>(QStringLiteral("Sarado"));
     m_alwaysOnTop = findChild<ButtonEx*>(QStringLiteral("AlwaysOnTop"));
     m_videoFitToSize = findChild<ButtonEx*>(QStringLiteral("videoFitToSize"));
-    m_wmpBox = findChild<PictureBox*>(QStringLiteral("WMPnBrowserBox"));
-    m_wmpBox->setBackColor(Qt::black);
 
     m_tanong = new QuestionBox(this);
     m_tanong->setGeometry(28, 58, 210, 184);
@@ -165,6 +112,7 @@ void MainWindow::buildControls()
     m_clock->setObjectName(QStringLiteral("Clock"));
     m_clock->setGeometry(368, 504, 261, 37);
     m_clock->setAlignment(Qt::AlignCenter);
+    m_clock->setWordWrap(true);
     m_clock->setFont(makeFont("Tahoma", 11.25, true));
     m_clock->setStyleSheet(QStringLiteral("color: rgb(128, 255, 128);"));
     m_clock->setToolTip(QStringLiteral("Current Day Date and Time"));
@@ -219,6 +167,7 @@ void MainWindow::buildControls()
         m_mnutray->addAction(QString::fromLatin1(item[1]))->setObjectName(QLatin1String(item[0]));
 
     m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
+    m_topicStrip = new TopicStrip(this, [this](int n) { loadTopic(n); });
     m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{
         *m_clipPanel, *m_platform.player, *m_platform.webBrowser1, *m_platform.webBrowser2,
         *m_platform.shell, *m_loc, *m_speed, *m_clipUrl});
@@ -257,7 +206,9 @@ void MainWindow::connectControls()
 void MainWindow::startUp()
 {
     resize(width(), Units::twipsToPixels(StartHeightTwips));
+    m_topicStrip->SegButtons();
     m_clipPanel->ShowClipButtons();
+    findChild<ButtonEx*>(QStringLiteral("Option3"))->setEnabled(false);
     m_speed->setText(QStringLiteral("64"));
     loadTopic(1);
     m_videoFitToSize->setEnabled(false);

@@ -19,6 +19,7 @@ class QMenu;
 class QTimer;
 class QuestionBox;
 class TopicLoader;
+class TopicStrip;
 
 // The viewer's one window, "Vimora": borderless, no taskbar entry, a skin picture
 // behind panels of picture buttons, the media player and two browser panes.
@@ -36,6 +37,7 @@ public:
     ClipPanel* clipPanel() const { return m_clipPanel; }
     ClipActivation* clipActivation() const { return m_activation.get(); }
     const PhotoStore& photos() const { return m_photos; }
+    TopicStrip* topicStrip() const { return m_topicStrip; }
     // The last window state that was not minimised: 0 normal, 2 maximised.
     int LastState() const { return m_lastState; }
 
@@ -85,6 +87,7 @@ private:
     ClipPanel* m_clipPanel = nullptr;
     QTimer* m_timer1 = nullptr;
     QMenu* m_mnutray = nullptr;
+    TopicStrip* m_topicStrip = nullptr;
     std::unique_ptr<TopicLoader> m_topics;
     std::unique_ptr<ClipActivation> m_activation;
     std::unique_ptr<InternetCache> m_internetCache;

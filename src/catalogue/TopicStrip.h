@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+// The strip of 64 numbered topic buttons: eight in view at a time inside its
+// window, moved page by page by the two arrow buttons. A click on a topic button
+// loads its topic.
+class TopicStrip : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int PageWidth = 160;
+    static constexpr int LastPageLeft = -1120;
+
+    // `window` holds the strip's controls (SegBut01..SegBut64 inside ButtonBox3,
+    // ScrolLeft and ScrolRight); `load` loads topic n.
+    TopicStrip(QWidget* window, std::function<void(int)> load);
+
+    // Gives every topic button its topic's name as tooltip.
+    void SegButtons();
+    void ScrolLeft();
+    void ScrolRight();
+    // The strip's left edge inside its window, in pixels.
+    int stripLeft() const;
+
+private:
+    QWidget* m_strip;
+};
