@@ -63,6 +63,11 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     setWindowTitle(QString());
     setAttribute(Qt::WA_QuitOnClose);
     setFont(makeFont("Arial", 8.25));
+    // The panel title and the clip panel take the tooltip background; in this
+    // window's dark look that is a deep navy.
+    QPalette pal = palette();
+    pal.setColor(QPalette::ToolTipBase, QColor(0x10, 0x1A, 0x2B));
+    setPalette(pal);
     // The design size: a client area 788 pixels wide and 994 high; start-up
     // shortens it to the window's real height.
     resize(Units::twipsToPixels(StartWidthTwips), 994);

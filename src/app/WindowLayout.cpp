@@ -52,6 +52,9 @@ void buildButtons(QWidget* window)
         button->setObjectName(name);
         button->move(placeOf(store));
         button->setToolTip(store.read(QStringLiteral("ToolTip"), QString()).toString());
+        // Where two controls overlap, the one created earlier lies on top: a
+        // panel's background button goes beneath the buttons placed on it.
+        button->lower();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "web/DesktopShell.h"
 #include "web/WebEnginePane.h"
 #include "web/WebEngineUrlCache.h"
+#include "widgets/FontSubstitutes.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vimora"));
+    installFontSubstitutes();
 
     DesktopShell shell;
     WebEngineUrlCache urlCache;

@@ -70,3 +70,13 @@ TEST(WindowLayout, StartUpChoosesSixtyFour)
         EXPECT_TRUE(w.control<ButtonEx>(name)->Enabled()) << name;
     EXPECT_FALSE(w.control<ButtonEx>("Option3")->Enabled());
 }
+
+TEST(WindowLayout, BackgroundButtonsLieBeneathTheirPanelsButtons)
+{
+    FakeWindow w;
+    for (const auto& [background, front] : {std::pair{"LiveBcastBgrnd", "DaxmoorLive1"}, std::pair{"MdemSpeedBack", "Option1"}}) {
+        QWidget* panel = w.control(background)->parentWidget();
+        const QObjectList kids = panel->children();
+        EXPECT_LT(kids.indexOf(w.control(background)), kids.indexOf(w.control(front))) << background;
+    }
+}
