@@ -23,7 +23,7 @@ import math
 import os
 import sys
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw, ImageFont, PngImagePlugin
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_layout as wl  # noqa: E402
@@ -238,13 +238,18 @@ def flatten(img, matte, key=KEY, threshold=64):
     return out
 
 
-def save_png(img, path):
+def save_png(img, path, text=None):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    info = None
+    if text:
+        info = PngImagePlugin.PngInfo()
+        for key, value in text.items():
+            info.add_text(key, str(value))
     if img.mode == "RGB" and img.getcolors(256) is not None:
         pal = img.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
         if list(pal.convert("RGB").getdata()) == list(img.getdata()):
             img = pal
-    img.save(path, optimize=True)
+    img.save(path, optimize=True, pnginfo=info)
 
 
 # ---------------------------------------------------------------------------
@@ -1401,6 +1406,19 @@ HAND = [
 HAND_OFFSET = (wl.HAND_HOTSPOT[0] - 4, wl.HAND_HOTSPOT[1])   # the tip's outline is at column 4
 
 
+def app_icon(size=64):
+    """The window's and the notification area's icon: the accent play sign on a navy tile."""
+    big = size * 4
+    img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([4, 4, big - 5, big - 5], radius=big // 5, fill=(16, 26, 43, 255),
+                        outline=ACCENT, width=big // 24)
+    c = big / 2
+    r = big * 0.27
+    d.polygon([(c - r * 0.7, c - r), (c - r * 0.7, c + r), (c + r, c)], fill=ACCENT_HI)
+    return img.resize((size, size), Image.LANCZOS)
+
+
 def hand_cursor():
     img = Image.new("RGBA", (32, 32), (0, 0, 0, 0))
     ox, oy = HAND_OFFSET
@@ -1643,8 +1661,11 @@ def write_all():
         if isinstance(look, str):
             save_png(container_picture(name, w, h), os.path.join(ASSETS, look[2:]))
             written += 1
-    save_png(hand_cursor(), os.path.join(ASSETS, "cursors", "hand.png"))
-    written += 1
+    # The cursor carries its hotspot (the fingertip) in the picture itself.
+    save_png(hand_cursor(), os.path.join(ASSETS, "cursors", "hand.png"),
+             {"HotspotX": wl.HAND_HOTSPOT[0], "HotspotY": wl.HAND_HOTSPOT[1]})
+    save_png(app_icon(), os.path.join(ASSETS, "icons", "vimora.png"))
+    written += 2
     # pictures no longer drawn by this script would stay in the binary: remove them
     keep = {os.path.join(ASSETS, "photos", "photo%d.png" % i) for i in PHOTO_INDICES}
     keep |= {os.path.join(ASSETS, path[2:]) for path in done}

@@ -18,6 +18,7 @@
 #include "widgets/Units.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +62,8 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
 {
     setObjectName(QStringLiteral("Vimora"));
     setWindowTitle(QString());
+    // Also the notification area's icon.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vimora.png")));
     setAttribute(Qt::WA_QuitOnClose);
     setFont(makeFont("Arial", 8.25));
     // The panel title and the clip panel take the tooltip background; in this

@@ -1,6 +1,7 @@
 #include "catalogue/ClipButton.h"
 
 #include "catalogue/PanelUnits.h"
+#include "widgets/StoredValues.h"
 
 #include <QPainter>
 
@@ -10,7 +11,8 @@ ClipButton::ClipButton(int index, QWidget* parent)
     , m_units(0, 0, 1215, 495)
 {
     setObjectName(QStringLiteral("ClipButton%1").arg(index));
-    setCursor(Qt::PointingHandCursor);
+    // The same hand as the window's picture buttons.
+    setCursor(StoredValues::cursor(StoredValues::loadPicture(QStringLiteral(":/cursors/hand.png"))));
     setFocusPolicy(Qt::TabFocus);
     place();
 }

@@ -511,8 +511,7 @@ void ButtonEx::applyCursor()
     if (kind == 0 || (kind == 99 && (!m_mouseIcon || m_mouseIcon->isNull()))) {
         unsetCursor();
     } else if (kind == 99) {
-        const QPoint spot = StoredValues::hotspot(*m_mouseIcon);
-        setCursor(QCursor(*m_mouseIcon, spot.x(), spot.y()));
+        setCursor(StoredValues::cursor(*m_mouseIcon));
     } else {
         setCursor(cursorShape(kind));
     }

@@ -128,4 +128,10 @@ QPoint hotspot(const QPixmap& picture)
     return library().hotspotByKey.value(picture.cacheKey(), QPoint(-1, -1));
 }
 
+QCursor cursor(const QPixmap& picture)
+{
+    const QPoint spot = hotspot(picture);
+    return QCursor(picture, spot.x(), spot.y());
+}
+
 }  // namespace StoredValues

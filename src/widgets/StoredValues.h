@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -32,6 +33,8 @@ QPixmap loadPicture(const QString& path);
 // A cursor picture's hotspot, from the PNG text entries "HotspotX" and
 // "HotspotY" of the file it was loaded from; (-1, -1) (the centre) without them.
 QPoint hotspot(const QPixmap& picture);
+// A cursor made of the picture, with its hotspot.
+QCursor cursor(const QPixmap& picture);
 
 QString fontValue(const QFont& font);
 // `fallback` when the value is absent or not a font description.

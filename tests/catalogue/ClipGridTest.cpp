@@ -99,3 +99,11 @@ TEST(ClipGrid, LayoutKeepsVisibilityAndParkedButtonsKeepTheirOtherValues)
     EXPECT_EQ(parked.left(), twelfth.left());
     EXPECT_EQ(parked.size(), twelfth.size());
 }
+
+TEST(ClipButton, ShowsTheHandCursorWithItsHotspot)
+{
+    Panel p;
+    const QCursor cursor = p.panel->button(1)->cursor();
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursor.hotSpot(), QPoint(9, 1));
+}
