@@ -18,17 +18,36 @@
 
 namespace {
 
+// One server for the whole program: the web engine takes its proxy once, when it
+// first starts. Each test asks for addresses of its own.
 class Viewer : public ::testing::Test {
 protected:
-    void start(const QStringList& serverOptions = {})
+    static void SetUpTestSuite()
     {
-        if (!m_server.start(serverOptions))
-            GTEST_SKIP() << m_server.error().toStdString();
+        s_server = new SampleServer;
+        if (!s_server->start({QStringLiteral("--clip-seconds"), QStringLiteral("30"), QStringLiteral("--cache-seconds"),
+                              QStringLiteral("3600"), QStringLiteral("--not-found"), QStringLiteral("*vu2-*"),
+                              QStringLiteral("--not-found"), QStringLiteral("*missing*")}))
+            return;
         // libVLC reads the proxy from the environment when its instance starts;
         // the web engine from the application proxy.
-        qputenv("http_proxy", m_server.proxyUrl().toUtf8());
+        qputenv("http_proxy", s_server->proxyUrl().toUtf8());
         QNetworkProxy::setApplicationProxy(
-            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_server.port()));
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), s_server->port()));
+    }
+
+    static void TearDownTestSuite()
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+        qunsetenv("http_proxy");
+        delete s_server;
+        s_server = nullptr;
+    }
+
+    void start()
+    {
+        if (s_server->port() == 0)
+            GTEST_SKIP() << s_server->error().toStdString();
         player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
         pane1 = new WebEnginePane;
         pane2 = new WebEnginePane;
@@ -39,12 +58,7 @@ protected:
         window->show();
     }
 
-    void TearDown() override
-    {
-        window.reset();
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
-        qunsetenv("http_proxy");
-    }
+    void TearDown() override { window.reset(); }
 
     bool requested(const QString& url) const { return m_server.log().contains(QStringLiteral("GET ") + url + u' '); }
     bool waitForState(int state, int ms = 30000)
@@ -59,7 +73,8 @@ protected:
         return n;
     }
 
-    SampleServer m_server;
+    static inline SampleServer* s_server = nullptr;
+    SampleServer& m_server = *s_server;
     FakeShell m_shell;
     WebEngineUrlCache m_cache;
     FakeTrayIcon m_tray;
@@ -74,7 +89,7 @@ protected:
 
 TEST_F(Viewer, StartsTheLiveStreamThenPlaysAClipFromTheMediaServer)
 {
-    start({QStringLiteral("--clip-seconds"), QStringLiteral("30")});
+    start();
     ASSERT_TRUE(waitForState(MediaPlayer::Playing)) << m_server.log().toStdString();
     EXPECT_TRUE(requested(QStringLiteral("http://live.daxmoor.example/live1.asx")));
 
@@ -90,7 +105,7 @@ TEST_F(Viewer, StartsTheLiveStreamThenPlaysAClipFromTheMediaServer)
 
 TEST_F(Viewer, AClipTheServerLacksEndsStoppedWithoutAMessage)
 {
-    start({QStringLiteral("--not-found"), QStringLiteral("*vu2-*")});
+    start();
     QTest::mouseClick(window->clipPanel()->button(2), Qt::LeftButton);
     ASSERT_TRUE(TestSupport::waitFor(
         [&] { return requested(QStringLiteral("http://media.elmstead.example/vimora/vu/vu2/vu2-64.wmv")); }));
@@ -101,7 +116,7 @@ TEST_F(Viewer, AClipTheServerLacksEndsStoppedWithoutAMessage)
 
 TEST_F(Viewer, PicturesComeFreshFromTheServerEveryTimeTheyAreShown)
 {
-    start({QStringLiteral("--cache-seconds"), QStringLiteral("3600")});
+    start();
     const QString a = QStringLiteral("http://weather.university.example/QL/00Latest.jpg");
     const QString b = QStringLiteral("http://weather.university.example/SE/00Latest.jpg");
     ClipPanel* panel = window->clipPanel();
@@ -119,4 +134,20 @@ TEST_F(Viewer, PicturesComeFreshFromTheServerEveryTimeTheyAreShown)
     // Back to the first picture: its cached copy was cleared, so the server sees it again.
     activation->click(1);
     EXPECT_TRUE(TestSupport::waitFor([&] { return m_server.served(a) == 2; })) << m_server.log().toStdString();
+}
+
+TEST_F(Viewer, APageThatFailsShowsInItsPaneWithoutAMessage)
+{
+    start();
+    const QString page = QStringLiteral("http://videos.example/playlist/missing.htm");
+    ClipPanel* panel = window->clipPanel();
+    panel->ClipMode = QStringLiteral("Bible");
+    panel->slot(4).Path = page;
+    window->clipActivation()->click(4);
+    EXPECT_FALSE(pane1->isHidden());
+    EXPECT_TRUE(waitForState(MediaPlayer::Stopped));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(page, 404) == 1; }));
+    QTest::qWait(300);
+    EXPECT_EQ(visibleTopLevels(), 1);
+    EXPECT_EQ(panel->ClipMode, QStringLiteral("Bible"));
 }
