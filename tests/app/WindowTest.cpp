@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(Window, AnyButtonOnTheBareBackgroundDragsTheWindow)
@@ -93,4 +94,17 @@ TEST(Window, ResizeRecordsTheLastStateThatWasNotMinimised)
     EXPECT_EQ(w.window->LastState(), 2);
     w.window->setWindowState(Qt::WindowNoState);
     EXPECT_EQ(w.window->LastState(), 0);
+}
+
+TEST(Window, TheSystemClosingTheWindowEndsTheProgram)
+{
+    FakeWindow w;
+    w.window->show();
+    QTimer::singleShot(0, w.window.get(), [&] { w.window->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(w.fakes.windows.exitCodes.isEmpty()) << "not the exit buttons' way";
 }
