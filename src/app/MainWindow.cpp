@@ -83,6 +83,11 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+ButtonEx* MainWindow::button(const char* name) const
+{
+    return findChild<ButtonEx*>(QLatin1String(name));
+}
+
 void MainWindow::buildControls()
 {
     WindowLayout::build(this);
@@ -90,11 +95,7 @@ void MainWindow::buildControls()
     m_wmpBox->setObjectName(QStringLiteral("WMPnBrowserBox"));
     m_wmpBox->setGeometry(260, 64, 496, 412);
     m_wmpBox->setBackColor(Qt::black);
-    m_minimize = findChild<ButtonEx*>(QStringLiteral("MinimizeButton"));
-    m_exit = findChild<ButtonEx*>(QStringLiteral("ExitButton"));
-    m_sarado = findChild<ButtonEx*>(QStringLiteral("Sarado"));
-    m_alwaysOnTop = findChild<ButtonEx*>(QStringLiteral("AlwaysOnTop"));
-    m_videoFitToSize = findChild<ButtonEx*>(QStringLiteral("videoFitToSize"));
+    m_alwaysOnTop = button("AlwaysOnTop");
 
     m_tanong = new QuestionBox(this);
     m_tanong->setGeometry(28, 58, 210, 184);
@@ -199,10 +200,10 @@ void MainWindow::stackControls()
 void MainWindow::connectControls()
 {
     connect(m_timer1, &QTimer::timeout, this, &MainWindow::tick);
-    connect(m_minimize, &ButtonEx::Click, this, [this] { setVisible(false); });
+    connect(button("MinimizeButton"), &ButtonEx::Click, this, [this] { setVisible(false); });
     const auto exit = [this] { m_platform.windows->exitProcess(1); };
-    connect(m_exit, &ButtonEx::Click, this, exit);
-    connect(m_sarado, &ButtonEx::Click, this, exit);
+    connect(button("ExitButton"), &ButtonEx::Click, this, exit);
+    connect(button("Sarado"), &ButtonEx::Click, this, exit);
     connect(m_alwaysOnTop, &ButtonEx::Click, this, [this] {
         m_platform.windows->MakeTopmost(this);
         m_alwaysOnTop->setEnabled(false);
@@ -216,10 +217,10 @@ void MainWindow::startUp()
     resize(width(), Units::twipsToPixels(StartHeightTwips));
     m_topicStrip->SegButtons();
     m_clipPanel->ShowClipButtons();
-    findChild<ButtonEx*>(QStringLiteral("Option3"))->setEnabled(false);
+    button("Option3")->setEnabled(false);
     m_speed->setText(QStringLiteral("64"));
     loadTopic(1);
-    m_videoFitToSize->setEnabled(false);
+    button("videoFitToSize")->setEnabled(false);
     m_platform.player->resize(m_platform.player->width(), 457);
 
     placeAtTopCentre(StartWidthTwips);

@@ -33,10 +33,8 @@ public:
     explicit MainWindow(const Platform& platform, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const Platform& platform() const { return m_platform; }
     ClipPanel* clipPanel() const { return m_clipPanel; }
     ClipActivation* clipActivation() const { return m_activation.get(); }
-    const PhotoStore& photos() const { return m_photos; }
     TopicStrip* topicStrip() const { return m_topicStrip; }
     // The last window state that was not minimised: 0 normal, 2 maximised.
     int LastState() const { return m_lastState; }
@@ -58,6 +56,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    ButtonEx* button(const char* name) const;
     void buildControls();
     void stackControls();
     void connectControls();
@@ -70,11 +69,7 @@ private:
     QPixmap m_background;
     int m_lastState = 0;
 
-    ButtonEx* m_minimize = nullptr;
-    ButtonEx* m_exit = nullptr;
-    ButtonEx* m_sarado = nullptr;
     ButtonEx* m_alwaysOnTop = nullptr;
-    ButtonEx* m_videoFitToSize = nullptr;
     PictureBox* m_wmpBox = nullptr;
     QuestionBox* m_tanong = nullptr;
     QLabel* m_clipTitle = nullptr;

@@ -8,7 +8,7 @@
 ClipButton::ClipButton(int index, QWidget* parent)
     : QAbstractButton(parent)
     , m_index(index)
-    , m_units(0, 0, 1215, 495)
+    , m_units(0, 0, 1215, 495)  // a new push button's size, until a grid places it
 {
     setObjectName(QStringLiteral("ClipButton%1").arg(index));
     // The same hand as the window's picture buttons.

@@ -46,11 +46,3 @@ const ClipGrid& clipGrid(GridId id)
 {
     return grids().at(int(id));
 }
-
-const QList<GridId>& allClipGrids()
-{
-    static const QList<GridId> ids = {GridId::SixButtons, GridId::EightButtons, GridId::TenButtons,
-                                      GridId::TwelveButtons, GridId::FifteenButtons, GridId::TwentyButtons,
-                                      GridId::TwentyFiveButtons};
-    return ids;
-}

@@ -27,4 +27,3 @@ struct ClipGrid {
 };
 
 const ClipGrid& clipGrid(GridId id);
-const QList<GridId>& allClipGrids();

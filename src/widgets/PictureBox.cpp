@@ -1,6 +1,5 @@
 #include "widgets/PictureBox.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent)
@@ -27,9 +26,4 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.fillRect(rect(), m_backColor);
     if (!m_picture.isNull())
         p.drawPixmap(0, 0, m_picture);
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* e)
-{
-    e->accept();
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // A borderless container that draws a picture, or a plain colour, behind its
-// children. Presses on it stay with it.
+// children.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -16,7 +16,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     QPixmap m_picture;
