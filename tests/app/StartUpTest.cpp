@@ -74,11 +74,7 @@ TEST(StartUp, ControlsAtTheirPlaces)
         QWidget* c = w.control(e.name);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->parentWidget(), w.window.get());
-        EXPECT_EQ(c->pos(), e.rect.topLeft());
-        // A skinned button takes its size from its skin by the control's own
-        // arithmetic, which makes a wide picture a pixel wider.
-        EXPECT_NEAR(c->width(), e.rect.width(), 1);
-        EXPECT_EQ(c->height(), e.rect.height());
+        EXPECT_EQ(c->geometry(), e.rect);
         EXPECT_EQ(c->toolTip(), QString::fromUtf8(e.tip));
     }
     EXPECT_EQ(w.control<ButtonEx>("MinimizeButton")->Caption(), "_");
