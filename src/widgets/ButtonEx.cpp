@@ -67,7 +67,7 @@ void ButtonEx::construct()
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(ExitPollInterval);
     m_timer1->setTimerType(Qt::CoarseTimer);
-    connect(m_timer1, &QTimer::timeout, this, &ButtonEx::pollCursor);
+    connect(m_timer1, &QTimer::timeout, this, &ButtonEx::pollTick);
     resize(Units::twipsToPixels(1200), Units::twipsToPixels(360));
 }
 

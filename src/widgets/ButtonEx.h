@@ -32,8 +32,10 @@ class QTimer;
 // Leaving the button: the first mouse move over it starts the exit poll
 // (Timer1), which looks every 15 ms, and at once on Qt's leave event, whether
 // the cursor is outside the button's rectangle; then MouseExit is raised and
-// the up look drawn. While the button or its window is hidden the poll rests,
-// and looks again when they are shown.
+// the up look drawn. A tick asks the window system for the cursor only when
+// Qt does not already know it to be on the button (no leave since it came, no
+// mouse button held). While the button or its window is hidden the poll
+// rests, and looks again when they are shown.
 //
 // See-through skin pixels are also cut out of the widget's mask: the mouse over
 // them reaches whatever lies beneath. A button whose skin is an empty picture
@@ -302,7 +304,11 @@ private:
     // In skin mode with a SkinUp image: takes the size that image gives.
     void fitToSkin();
     void applyCursor();
-    void pollCursor();
+    // Timer1's tick: checkCursor, unless Qt has the pointer on the button.
+    void pollTick();
+    // Stops the poll, raises MouseExit and draws up when the cursor is
+    // outside the button's rectangle.
+    void checkCursor();
     EventArgs mouseArgs(const QMouseEvent* event, qint16 button) const;
 
     void DrawButton(int state);

@@ -6,6 +6,7 @@
 #include "widgets/Units.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -88,7 +89,18 @@ void ButtonEx::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void ButtonEx::pollCursor()
+void ButtonEx::pollTick()
+{
+    // Qt tracks the pointer onto and off the button's visible pixels; while
+    // it has it there and no mouse button holds a capture, the cursor is in
+    // the rectangle, and asking the window system (a round trip to the
+    // display server) would only say so again.
+    if (underMouse() && QGuiApplication::mouseButtons() == Qt::NoButton)
+        return;
+    checkCursor();
+}
+
+void ButtonEx::checkCursor()
 {
     const QPoint pos = mapFromGlobal(QCursor::pos());
     if (pos.x() < 0 || pos.y() < 0 || pos.x() > width() || pos.y() > height()) {
@@ -105,7 +117,7 @@ void ButtonEx::leaveEvent(QEvent* event)
     // see-through pixel or on the right or bottom edge the pointer is still
     // in the button's rectangle, and the poll goes on.
     if (m_timer1->isActive())
-        pollCursor();
+        checkCursor();
     QWidget::leaveEvent(event);
 }
 
@@ -114,7 +126,7 @@ void ButtonEx::hideEvent(QHideEvent* event)
     // Hidden (with its window, or alone), the button rests its poll; the
     // cursor is looked at once more now and again when it is shown.
     if (m_timer1->isActive()) {
-        pollCursor();
+        checkCursor();
         m_pollResting = m_timer1->isActive();
         m_timer1->stop();
     }
@@ -127,7 +139,7 @@ void ButtonEx::showEvent(QShowEvent* event)
     if (m_pollResting) {
         m_pollResting = false;
         m_timer1->start();
-        pollCursor();
+        checkCursor();
     }
 }
 

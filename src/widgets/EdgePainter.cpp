@@ -8,58 +8,52 @@ namespace EdgePainter {
 
 namespace {
 
+using namespace SystemColors;
+
 // The system colour number of the window background.
 constexpr quint32 WindowColour = 5;
 
+// The colours of one line of an edge, by system colour number.
+struct LineColours {
+    quint32 mono;                    // with Mono: all sides
+    quint32 flat;                    // with Flat: all sides
+    quint32 raisedTopLeft, raisedBottomRight;
+    quint32 sunkenTopLeft, sunkenBottomRight;
+};
+constexpr LineColours OuterLine{WindowFrame, ButtonShadow, Light3D, DarkShadow3D, ButtonShadow, ButtonHighlight};
+constexpr LineColours InnerLine{WindowColour, ButtonFace, ButtonHighlight, ButtonShadow, DarkShadow3D, Light3D};
+
 QColor sys(quint32 index)
 {
-    return SystemColors::toColor(SystemColors::system(index));
+    return toColor(system(index));
 }
 
-// One line round `r`: top and left in `topLeft`, then bottom and right in
-// `bottomRight`, which so owns the top-right and bottom-left corners.
-void drawFrame(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+// One line round `r`, then `r` shrinks inside it: top and left first, then
+// bottom and right, which so own the top-right and bottom-left corners.
+void drawLine(QPainter& p, QRect& r, const LineColours& colours, bool raised, int flags)
 {
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    quint32 topLeft = raised ? colours.raisedTopLeft : colours.sunkenTopLeft;
+    quint32 bottomRight = raised ? colours.raisedBottomRight : colours.sunkenBottomRight;
+    if (flags & (Mono | Flat))
+        topLeft = bottomRight = (flags & Mono) ? colours.mono : colours.flat;
+    if (r.width() > 0 && r.height() > 0) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), sys(topLeft));
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), sys(topLeft));
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), sys(bottomRight));
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), sys(bottomRight));
+    }
+    r.adjust(1, 1, -1, -1);
 }
 
 }  // namespace
 
 void drawEdge(QPainter& p, QRect& r, int edge, int flags)
 {
-    using namespace SystemColors;
     QRect area = r;
-    if (edge & Outer) {
-        QColor tl, br;
-        if (flags & Mono)
-            tl = br = sys(WindowFrame);
-        else if (flags & Flat)
-            tl = br = sys(ButtonShadow);
-        else if (edge & RaisedOuter)
-            tl = sys(Light3D), br = sys(DarkShadow3D);
-        else
-            tl = sys(ButtonShadow), br = sys(ButtonHighlight);
-        drawFrame(p, area, tl, br);
-        area.adjust(1, 1, -1, -1);
-    }
-    if (edge & (RaisedInner | SunkenInner)) {
-        QColor tl, br;
-        if (flags & Mono)
-            tl = br = sys(WindowColour);
-        else if (flags & Flat)
-            tl = br = sys(ButtonFace);
-        else if (edge & RaisedInner)
-            tl = sys(ButtonHighlight), br = sys(ButtonShadow);
-        else
-            tl = sys(DarkShadow3D), br = sys(Light3D);
-        drawFrame(p, area, tl, br);
-        area.adjust(1, 1, -1, -1);
-    }
+    if (edge & Outer)
+        drawLine(p, area, OuterLine, edge & RaisedOuter, flags);
+    if (edge & (RaisedInner | SunkenInner))
+        drawLine(p, area, InnerLine, edge & RaisedInner, flags);
     if (flags & Adjust)
         r = area;
 }

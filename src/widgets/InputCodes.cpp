@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QKeyEvent>
+#include <initializer_list>
+#include <utility>
 
 namespace InputCodes {
 
@@ -49,28 +51,30 @@ qint16 virtualKey(const QKeyEvent* event)
     return table.value(key, 0);
 }
 
+namespace {
+
+// The sum of the codes of the flags that are set.
+template <typename Flags>
+qint16 codes(Flags flags, std::initializer_list<std::pair<typename Flags::enum_type, qint16>> table)
+{
+    qint16 sum = 0;
+    for (const auto& [flag, code] : table) {
+        if (flags & flag)
+            sum |= code;
+    }
+    return sum;
+}
+
+}  // namespace
+
 qint16 shiftMask(Qt::KeyboardModifiers modifiers)
 {
-    qint16 mask = 0;
-    if (modifiers & Qt::ShiftModifier)
-        mask |= 1;
-    if (modifiers & Qt::ControlModifier)
-        mask |= 2;
-    if (modifiers & Qt::AltModifier)
-        mask |= 4;
-    return mask;
+    return codes(modifiers, {{Qt::ShiftModifier, 1}, {Qt::ControlModifier, 2}, {Qt::AltModifier, 4}});
 }
 
 qint16 buttonMask(Qt::MouseButtons buttons)
 {
-    qint16 mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= 1;
-    if (buttons & Qt::RightButton)
-        mask |= 2;
-    if (buttons & Qt::MiddleButton)
-        mask |= 4;
-    return mask;
+    return codes(buttons, {{Qt::LeftButton, 1}, {Qt::RightButton, 2}, {Qt::MiddleButton, 4}});
 }
 
 }  // namespace InputCodes
