@@ -1457,7 +1457,7 @@ CREATION_ORDER = [
 ]
 DISABLED_AT_START = {"videoFitToSize", "Option3"}
 PREVIEW_TOOLTIP_BASE = (16, 26, 43)     # the clip panel's colour that suits this look
-TOPIC1_PICTURES = [65, 32, 23, 16, 35, 10, 41, 41, 66, 42, 44, 21]
+TOPIC1_PICTURES = wl.make_catalogue.topic_pictures(1)
 
 
 def system_colour(value):

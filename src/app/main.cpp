@@ -1,3 +1,4 @@
+#include "app/BuiltInData.h"
 #include "app/MainWindow.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vimora"));
     installFontSubstitutes();
+    // Broken built-in data ends the program here, before any window exists.
+    BuiltInData::requireSound();
 
     DesktopShell shell;
     WebEngineUrlCache urlCache;

@@ -1,0 +1,49 @@
+#include "app/BuiltInData.h"
+
+#include "assets/PhotoStore.h"
+#include "catalogue/Catalogue.h"
+
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+
+namespace BuiltInData {
+
+Sources::Sources()
+    : catalogue(QString::fromLatin1(Catalogue::BuiltInPath))
+    , photos(QString::fromLatin1(PhotoStore::PathPattern))
+    , pictures{QStringLiteral(":/icons/vimora.png"), QStringLiteral(":/cursors/hand.png")}
+{
+}
+
+QStringList faults(const Sources& sources)
+{
+    QStringList out = WindowLayout::check(sources.layout);
+    QString error;
+    if (!Catalogue::load(sources.catalogue, &error))
+        out << error;
+    QStringList pictures = sources.pictures;
+    for (int index = 0; index < 100; ++index) {
+        if (PhotoStore::exists(index))
+            pictures << sources.photos.arg(index);
+    }
+    for (const QString& path : pictures) {
+        if (QImage(path).isNull())
+            out << QStringLiteral("%1: no picture there, or not one that loads").arg(path);
+    }
+    return out;
+}
+
+void requireSound(const Sources& sources)
+{
+    const QStringList found = faults(sources);
+    if (found.isEmpty())
+        return;
+    for (const QString& fault : found)
+        std::fprintf(stderr, "vimora: %s\n", qPrintable(fault));
+    std::fprintf(stderr, "vimora: the program's built-in data is broken; it cannot start.\n");
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
+}  // namespace BuiltInData
