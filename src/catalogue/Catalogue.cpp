@@ -12,7 +12,8 @@ const char* const Catalogue::BuiltInPath = ":/catalogue/catalogue.json";
 
 namespace {
 
-// Reads the fields of one JSON object; `where` names the object in errors.
+// Reads the fields of one JSON object; `where` names the object in errors. Of
+// several faults the first one read is the one reported.
 class Fields {
 public:
     Fields(const QJsonObject& object, QString where)
@@ -29,8 +30,7 @@ public:
             return v.toString();
         if (optional && v.isUndefined())
             return QString();
-        *error = QStringLiteral("%1: \"%2\" must be a text").arg(m_where, QLatin1String(name));
-        return std::nullopt;
+        return fail(QStringLiteral("\"%1\" must be a text").arg(QLatin1String(name)), error);
     }
 
     std::optional<int> number(const char* name, QString* error) const
@@ -38,8 +38,7 @@ public:
         const QJsonValue v = m_object.value(QLatin1String(name));
         if (v.isDouble() && v.toDouble() == std::floor(v.toDouble()) && std::abs(v.toDouble()) < 1e9)
             return v.toInt();
-        *error = QStringLiteral("%1: \"%2\" must be a whole number").arg(m_where, QLatin1String(name));
-        return std::nullopt;
+        return fail(QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(name)), error);
     }
 
     std::optional<QJsonArray> array(const char* name, QString* error) const
@@ -47,14 +46,14 @@ public:
         const QJsonValue v = m_object.value(QLatin1String(name));
         if (v.isArray())
             return v.toArray();
-        *error = QStringLiteral("%1: \"%2\" must be a list").arg(m_where, QLatin1String(name));
-        return std::nullopt;
+        return fail(QStringLiteral("\"%1\" must be a list").arg(QLatin1String(name)), error);
     }
 
     // Sets *error to this object's place and the message; returns nothing.
     std::nullopt_t fail(const QString& message, QString* error) const
     {
-        *error = m_where + QStringLiteral(": ") + message;
+        if (error->isEmpty())
+            *error = m_where + QStringLiteral(": ") + message;
         return std::nullopt;
     }
 
@@ -126,6 +125,7 @@ std::optional<CatalogueTopic> readTopic(const QJsonValue& value, int place, QStr
 
 std::optional<Catalogue> Catalogue::fromJson(const QByteArray& json, QString* error)
 {
+    error->clear();
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

@@ -460,3 +460,16 @@ TEST(Catalogue, SwitchingBetweenProgrammesAndQuestions)
     EXPECT_EQ(panel->button(10)->toolTip(), "35");
     EXPECT_TRUE(panel->slot(5).Path.isEmpty());
 }
+
+TEST(Catalogue, LoadingANumberOutsideTheCatalogueChangesNothing)
+{
+    FakeWindow w;
+    w.window->loadTopic(17);
+    w.fakes.webBrowser1->setVisible(true);
+    const QStringList before = panelState(w);
+    for (int n : {0, -1, 65, 1000}) {
+        w.window->loadTopic(n);
+        EXPECT_EQ(panelState(w), before) << n;
+    }
+    EXPECT_FALSE(w.fakes.webBrowser1->isHidden()) << "a refused load hides no pane";
+}
