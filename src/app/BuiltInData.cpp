@@ -20,17 +20,24 @@ QStringList faults(const Sources& sources)
 {
     QStringList out = WindowLayout::check(sources.layout);
     QString error;
-    if (!Catalogue::load(sources.catalogue, &error))
+    if (sources.catalogue == QLatin1String(Catalogue::BuiltInPath))
+        Catalogue::instance(&error);  // read once, for the window as well
+    else
+        Catalogue::load(sources.catalogue, &error);
+    if (!error.isEmpty())
         out << error;
-    QStringList pictures = sources.pictures;
+    const PhotoStore photos(sources.photos);
+    QStringList broken;
     for (int index = 0; index < 100; ++index) {
-        if (PhotoStore::exists(index))
-            pictures << sources.photos.arg(index);
+        if (PhotoStore::exists(index) && photos.Photo(index).isNull())
+            broken << photos.path(index);
     }
-    for (const QString& path : pictures) {
+    for (const QString& path : sources.pictures) {
         if (QImage(path).isNull())
-            out << QStringLiteral("%1: no picture there, or not one that loads").arg(path);
+            broken << path;
     }
+    for (const QString& path : broken)
+        out << QStringLiteral("%1: no picture there, or not one that loads").arg(path);
     return out;
 }
 

@@ -53,18 +53,33 @@ QString propertyFault(const QString& key, const QVariant& value)
     if (index < 0)
         return QStringLiteral("%1 is not a property of the button").arg(key);
     const QMetaType type = meta.property(index).metaType();
+    const QString text = value.toString();
     if (type == QMetaType::fromType<StoredValues::Picture>())
-        return pictureLoads(value) ? QString() : QStringLiteral("%1: no picture at \"%2\"").arg(key, value.toString());
+        return pictureLoads(value) ? QString() : QStringLiteral("%1: no picture at \"%2\"").arg(key, text);
     if (type == QMetaType::fromType<QFont>()) {
         // A value that is no font description reads as the fallback.
-        const bool isFont = StoredValues::font(value, QFont(QStringLiteral("a"))) == StoredValues::font(value, QFont(QStringLiteral("b")));
-        return isFont ? QString() : QStringLiteral("%1: \"%2\" is not a font").arg(key, value.toString());
+        const QFont a = StoredValues::font(value, QFont(QStringLiteral("a")));
+        const bool isFont = a == StoredValues::font(value, QFont(QStringLiteral("b")));
+        return isFont ? QString() : QStringLiteral("%1: \"%2\" is not a font").arg(key, text);
     }
     if (type == QMetaType::fromType<QString>())
         return QString();
     bool ok = false;
-    StoreText::fromText(value.toString(), type, &ok);
-    return ok ? QString() : QStringLiteral("%1: \"%2\" is not a %3").arg(key, value.toString(), QLatin1String(type.name()));
+    StoreText::fromText(text, type, &ok);
+    return ok ? QString() : QStringLiteral("%1: \"%2\" is not a %3").arg(key, text, QLatin1String(type.name()));
+}
+
+// What is wrong with a key of a picture container, or an empty text.
+QString containerFault(const QString& key, const QVariant& value)
+{
+    if (key == u"Picture")
+        return pictureLoads(value) ? QString() : QStringLiteral("Picture: no picture at \"%1\"").arg(value.toString());
+    if (key == u"BackColor") {
+        bool ok = false;
+        StoreText::fromText(value.toString(), QMetaType::fromType<quint32>(), &ok);
+        return ok ? QString() : QStringLiteral("BackColor: \"%1\" is not a colour").arg(value.toString());
+    }
+    return QStringLiteral("%1 is not a key of a container").arg(key);
 }
 
 // Checks the controls of one file; `known` holds the names a parent may have,
@@ -96,21 +111,7 @@ void checkControls(const QString& path, const LayoutFile& file, bool buttons, QS
         for (const QString& key : store.keys()) {
             if (isPlacementKey(key))
                 continue;
-            const QVariant value = store.value(key);
-            QString message;
-            if (buttons) {
-                message = propertyFault(key, value);
-            } else if (key == u"Picture") {
-                if (!pictureLoads(value))
-                    message = QStringLiteral("Picture: no picture at \"%1\"").arg(value.toString());
-            } else if (key == u"BackColor") {
-                bool ok = false;
-                StoreText::fromText(value.toString(), QMetaType::fromType<quint32>(), &ok);
-                if (!ok)
-                    message = QStringLiteral("BackColor: \"%1\" is not a colour").arg(value.toString());
-            } else {
-                message = QStringLiteral("%1 is not a key of a container").arg(key);
-            }
+            const QString message = buttons ? propertyFault(key, store.value(key)) : containerFault(key, store.value(key));
             if (!message.isEmpty())
                 fault(name, message);
         }

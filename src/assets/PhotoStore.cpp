@@ -1,8 +1,13 @@
 #include "assets/PhotoStore.h"
 
-#include <QString>
+#include <QHash>
 
 const char* const PhotoStore::PathPattern = ":/photos/photo%1.png";
+
+PhotoStore::PhotoStore(const QString& pathPattern)
+    : m_pattern(pathPattern)
+{
+}
 
 bool PhotoStore::exists(int index)
 {
@@ -13,8 +18,11 @@ QPixmap PhotoStore::Photo(int index) const
 {
     if (!exists(index))
         return {};
-    auto it = m_loaded.find(index);
-    if (it == m_loaded.end())
-        it = m_loaded.insert(index, QPixmap(QString::fromLatin1(PathPattern).arg(index)));
+    // Start-up's check reads every picture once; the window then reuses them.
+    static QHash<QString, QPixmap> loaded;
+    const QString file = path(index);
+    auto it = loaded.find(file);
+    if (it == loaded.end())
+        it = loaded.insert(file, QPixmap(file));
     return *it;
 }

@@ -173,12 +173,12 @@ std::optional<Catalogue> Catalogue::load(const QString& path, QString* error)
     return catalogue;
 }
 
-const Catalogue& Catalogue::instance()
+const Catalogue& Catalogue::instance(QString* fault)
 {
-    static const Catalogue catalogue = [] {
-        QString error;
-        return load(QString::fromLatin1(BuiltInPath), &error).value_or(Catalogue());
-    }();
+    static QString error;
+    static const Catalogue catalogue = load(QString::fromLatin1(BuiltInPath), &error).value_or(Catalogue());
+    if (fault)
+        *fault = error;
     return catalogue;
 }
 

@@ -44,9 +44,10 @@ public:
     // The same for a file or resource; the error names the path.
     static std::optional<Catalogue> load(const QString& path, QString* error);
 
-    // The built-in catalogue. Start-up checks the data before it builds the window
-    // (BuiltInData); should it be broken all the same, this is the empty catalogue.
-    static const Catalogue& instance();
+    // The built-in catalogue, read on first use. Should its data be broken, this is
+    // the empty catalogue and *fault (if given) says what is wrong; start-up checks
+    // that before it builds the window.
+    static const Catalogue& instance(QString* fault = nullptr);
 
     // Topic n, or nullptr for a number outside 1 to TopicCount.
     const CatalogueTopic* topic(int n) const;
