@@ -22,6 +22,15 @@ public:
     {
     }
 
+    // The fields of `value`, or nothing (and *error) where it is no object.
+    static std::optional<Fields> of(const QJsonValue& value, const QString& where, QString* error)
+    {
+        if (value.isObject())
+            return Fields(value.toObject(), where);
+        *error = where + QStringLiteral(": must be an object");
+        return std::nullopt;
+    }
+
     // A text field; an absent optional one reads as empty.
     std::optional<QString> text(const char* name, QString* error, bool optional = false) const
     {
@@ -64,11 +73,10 @@ private:
 
 std::optional<CatalogueClip> readClip(const QJsonValue& value, const QString& where, QString* error)
 {
-    if (!value.isObject()) {
-        *error = where + QStringLiteral(": must be an object");
+    const std::optional<Fields> fields = Fields::of(value, where, error);
+    if (!fields)
         return std::nullopt;
-    }
-    const Fields f(value.toObject(), where);
+    const Fields& f = *fields;
     const auto key = f.text("key", error);
     const auto picture = f.number("picture", error);
     const auto title = f.text("title", error);
@@ -84,12 +92,10 @@ std::optional<CatalogueClip> readClip(const QJsonValue& value, const QString& wh
 
 std::optional<CatalogueTopic> readTopic(const QJsonValue& value, int place, QString* error)
 {
-    const QString where = QStringLiteral("topic %1").arg(place);
-    if (!value.isObject()) {
-        *error = where + QStringLiteral(": must be an object");
+    const std::optional<Fields> fields = Fields::of(value, QStringLiteral("topic %1").arg(place), error);
+    if (!fields)
         return std::nullopt;
-    }
-    const Fields f(value.toObject(), where);
+    const Fields& f = *fields;
     const auto number = f.number("number", error);
     const auto tooltip = f.text("tooltip", error);
     const auto title = f.text("title", error);
@@ -113,7 +119,7 @@ std::optional<CatalogueTopic> readTopic(const QJsonValue& value, int place, QStr
 
     CatalogueTopic topic{*number, *tooltip, *title, *mode, *grid, {}};
     for (int k = 1; k <= clips->size(); ++k) {
-        const auto clip = readClip(clips->at(k - 1), QStringLiteral("%1, clip %2").arg(where).arg(k), error);
+        const auto clip = readClip(clips->at(k - 1), QStringLiteral("topic %1, clip %2").arg(place).arg(k), error);
         if (!clip)
             return std::nullopt;
         topic.clips << *clip;

@@ -72,6 +72,12 @@ TEST(CatalogueData, EachFaultIsNamedWithItsPlace)
              r[u"topics"] = t;
          },
          "topic 3: numbered 4"},
+        {[](QJsonObject& r) {
+             QJsonArray t = r[u"topics"].toArray();
+             t[4] = 5;
+             r[u"topics"] = t;
+         },
+         "topic 5: must be an object"},
         {[](QJsonObject& r) { editTopic(r, 5, [](QJsonObject& t) { t[u"mode"] = "Radyo"; }); },
          "topic 5: unknown mode \"Radyo\""},
         {[](QJsonObject& r) { editTopic(r, 6, [](QJsonObject& t) { t[u"layout"] = "ThirtyButtons"; }); },
