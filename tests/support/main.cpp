@@ -1,4 +1,4 @@
-#include "widgets/FontSubstitutes.h"
+#include "app/ApplicationSetup.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -7,9 +7,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ApplicationSetup::beforeApplication();
     QApplication app(argc, argv);
-    installFontSubstitutes();
+    ApplicationSetup::afterApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
