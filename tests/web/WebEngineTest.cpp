@@ -36,8 +36,8 @@ class WebEngineCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!m_server.start({QStringLiteral("--cache-seconds"), QStringLiteral("3600")}))
-            GTEST_SKIP() << m_server.error().toStdString();
+        ASSERT_TRUE(m_server.start({QStringLiteral("--cache-seconds"), QStringLiteral("3600")}))
+            << m_server.error().toStdString();
         QNetworkProxy::setApplicationProxy(
             QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_server.port()));
     }
