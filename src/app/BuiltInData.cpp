@@ -3,7 +3,7 @@
 #include "assets/PhotoStore.h"
 #include "catalogue/Catalogue.h"
 
-#include <QImage>
+#include <QImageReader>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,14 +26,20 @@ QStringList faults(const Sources& sources)
         Catalogue::load(sources.catalogue, &error);
     if (!error.isEmpty())
         out << error;
+    // The pictures' headers are read, not the pictures: most of them are shown
+    // only later, if at all, and decoding all of them would slow start-up.
+    const auto readable = [](const QString& path) {
+        QImageReader reader(path);
+        return reader.canRead() && !reader.size().isEmpty();
+    };
     const PhotoStore photos(sources.photos);
     QStringList broken;
     for (int index = 0; index < 100; ++index) {
-        if (PhotoStore::exists(index) && photos.Photo(index).isNull())
+        if (PhotoStore::exists(index) && !readable(photos.path(index)))
             broken << photos.path(index);
     }
     for (const QString& path : sources.pictures) {
-        if (QImage(path).isNull())
+        if (!readable(path))
             broken << path;
     }
     for (const QString& path : broken)

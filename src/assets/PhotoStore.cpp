@@ -18,7 +18,7 @@ QPixmap PhotoStore::Photo(int index) const
 {
     if (!exists(index))
         return {};
-    // Start-up's check reads every picture once; the window then reuses them.
+    // Each picture is decoded once, on first use, and shared by every store.
     static QHash<QString, QPixmap> loaded;
     const QString file = path(index);
     auto it = loaded.find(file);
