@@ -1228,7 +1228,8 @@ ON_BARE_BACKGROUND = {"Sarado", "MiniViewer", "SmallViewer", "LargeViewer", "Con
 def control_pixels(picture):
     """The size in pixels a skinned button takes from a skin picture of `picture`
     pixels: the picture's size in hundredths of a millimetre (at 96 dots per
-    inch), divided by 1.76 and taken as twips. Wide pictures gain a pixel."""
+    inch), divided by 1.76 and taken as twips; ButtonEx::skinSize does the
+    same. From 222 pixels up a picture may give a larger button."""
     himetric = math.floor(picture * 2540 / 96 + 0.5)
     return wl.px(himetric / 1.76)
 
