@@ -24,6 +24,12 @@ const char* const kEngineArguments[] = {
     "--no-sub-autodetect-file",
     "--no-media-library",
     "--no-lua",
+    // Video through the plain X11 outputs (XVideo where the server has it, else
+    // shared-memory X11), not through OpenGL: the GL output loads a GL driver
+    // (under a software renderer some 70 MB, and a tenth of a core to draw a
+    // small stream) for pictures that these streams never need.
+    "--gl=none",
+    "--gles2=none",
 };
 
 const libvlc_event_e kPlayerEvents[] = {
