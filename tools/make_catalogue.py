@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes src/catalogue/data/catalogue.json, the prose of the programme catalogue.
+"""Writes src/catalogue/data/catalogue.json, the programme catalogue.
 
-The structure of the catalogue (modes, grids, pictures, media keys) is a table in
-src/catalogue/Catalogue.cpp. This script supplies the texts that go with it: the
+The file holds the whole catalogue, which the program reads at start-up: for
+each of the 64 topics its strip tooltip, title, mode and grid layout, and for
+each clip its media key, its Photo index, its title and its excerpt. The
+catalogue's structure is the TOPICS table below; its prose is composed here: the
 names of the 24 programme series, a title and an excerpt for each of the 675
 programme clips of topics 1 to 38, and the 645 questions of the question series
 (topics 39 to 64), each beginning with its number.
@@ -25,27 +27,134 @@ SEED = 20061
 OUTPUT = Path(__file__).resolve().parent.parent / "src" / "catalogue" / "data" / "catalogue.json"
 
 # --------------------------------------------------------------------------
-# Shape of the catalogue; it must agree with the table in Catalogue.cpp.
+# Shape of the catalogue: one row a topic, in topic order. This table is the
+# catalogue's only statement of its structure; the program reads it from the
+# data file and holds no copy.
+#
+#   number, series, tooltip range, title range, mode, layout, picture, key prefix, key numbers
+#
+# series: 1 to 24 for the programme series, whose tooltip and title are the
+# series' name followed by the range where there is one; 0 for the question
+# series, whose tooltip and title are given whole. picture: the Photo index that
+# every clip shows, or a list of one index a clip. Key numbers, in clip order:
+# "a-b" is every number from a to b, "n*c" is n repeated c times, and a quoted
+# entry is a key that breaks the prefix rule, as it stands.
 # --------------------------------------------------------------------------
 
-# Clips per programme topic (topics 1 to 38).
-CLIP_COUNTS = {
-    1: 12, 2: 21, 3: 15, 4: 20, 5: 20, 6: 25, 7: 25, 8: 7, 9: 7, 10: 12, 11: 9, 12: 20, 13: 17,
-    14: 23, 15: 7, 16: 19, 17: 4, 18: 11, 19: 4, 20: 20, 21: 6, 22: 25, 23: 19, 24: 23, 25: 6,
-    26: 25, 27: 25, 28: 25, 29: 25, 30: 25, 31: 24, 32: 20, 33: 15, 34: 25, 35: 20, 36: 25,
-    37: 25, 38: 19,
-}
-
-# The topics of each programme series, series 1 to 24 in the order of their first topic.
-SERIES_TOPICS = [
-    [1], [2], [3], [4, 5], [6, 7, 8], [9], [10], [11], [12, 13], [14], [15], [16], [17], [18],
-    [19], [20], [21], [22, 23], [24], [25], [26, 27, 28, 29, 30, 31], [32, 33], [34, 35],
-    [36, 37, 38],
+TOPICS = [
+    (1, 1, "", "", "Paksa", "TwelveButtons", [65, 32, 23, 16, 35, 10, 41, 41, 66, 42, 44, 21], "vu", "1-3,5,6,8,4,10,11,13-15"),
+    (2, 2, "", "", "Paksa", "TwentyFiveButtons", 24, "ko", "2,4,5,7-15,18-24,26,27"),
+    (3, 3, "", "", "Paksa", "FifteenButtons", 15, "rim", "1-15"),
+    (4, 4, "1-20", "1-20", "Paksa", "TwentyButtons", 12, "yel", "1-9,11-21"),
+    (5, 4, "21-40", "21-40", "Paksa", "TwentyButtons", 13, "yel", '22-31,"yel/yel32/ye32-",34-42'),
+    (6, 5, "1-25", "1-25", "Paksa", "TwentyFiveButtons", 17, "mu", "1,4,7,10-27,30-33"),
+    (7, 5, "26-50", "26-50", "Paksa", "TwentyFiveButtons", 18, "mu", "34-58"),
+    (8, 5, "51-57", "51-57", "Paksa", "TwentyFiveButtons", 19, "mu", "59-64,66"),
+    (9, 6, "", "", "Paksa", "EightButtons", 33, "go", "1-4,6-8"),
+    (10, 7, "", "", "Paksa", "FifteenButtons", 43, "ja", "1-12"),
+    (11, 8, "", "", "Paksa", "TenButtons", 36, "lu", "1-9"),
+    (12, 9, "1-20", "1-20", "Paksa", "TwentyButtons", 61, "ke", "1-20"),
+    (13, 9, "21-37", "21-37", "Paksa", "TwentyButtons", 62, "ke", "21-25,27-38"),
+    (14, 10, "", "", "Paksa", "TwentyFiveButtons", 57, "vo", "1-23"),
+    (15, 11, "", "", "Paksa", "TenButtons", 37, "ru", "1-7"),
+    (16, 12, "", "", "Paksa", "TwentyButtons", 38, "zolt", "1*19"),
+    (17, 13, "", "", "Paksa", "SixButtons", 20, "ga", "1-4"),
+    (18, 14, "", "", "Paksa", "FifteenButtons", 55, "ni", "1-11"),
+    (19, 15, "", "", "Paksa", "SixButtons", 54, "hu", "1,2,4,6"),
+    (20, 16, "", "", "Paksa", "TwentyButtons", 60, "yi", "1-20"),
+    (21, 17, "", "", "Paksa", "SixButtons", 11, "we", "1-6"),
+    (22, 18, "1-25", "1-25", "Paksa", "TwentyFiveButtons", 63, "jorn", "1-13,24-30,32,34-37"),
+    (23, 18, "26-44", "26-44", "Paksa", "TwentyFiveButtons", 64, "jorn", "37-39,41-47,50,52,66-72"),
+    (24, 19, "", "", "Paksa", "TwentyFiveButtons", 34, "mo", "3-16,18,20,22-28"),
+    (25, 20, "", "", "Paksa", "SixButtons", 14, "de", "2,3,7,10,13,15"),
+    (26, 21, "1-25", "1-25", "Paksa", "TwentyFiveButtons", 59, "wy", "1-25"),
+    (27, 21, "26-50", "26-50", "Paksa", "TwentyFiveButtons", 59, "wy", '26-34,"wy/wy35/wy35",36-50'),
+    (28, 21, "51-75", "51-75", "Paksa", "TwentyFiveButtons", 59, "wy", "51-75"),
+    (29, 21, "76-100", "76-100", "Paksa", "TwentyFiveButtons", 59, "wy", "76-100"),
+    (30, 21, "101-125", "101-125", "Paksa", "TwentyFiveButtons", 59, "wy", "101-113,115-121,123,124,126-128"),
+    (31, 21, "126-144", "126-144", "Paksa", "TwentyFiveButtons", 59, "wy", '129-136,146,148-150,152,153,155-158,160,169,"wy/wy172/wy170-",173-175'),
+    (32, 22, "1-20", "1-20", "Paksa", "TwentyButtons", 39, "ol", "1-18,20,22"),
+    (33, 22, "21-36", "21-35", "Paksa", "TwentyButtons", 39, "ol", "25,27,29-31,33-42"),
+    (34, 23, "1-25", "1 - 25", "Paksa", "TwentyFiveButtons", 58, "ut", "1-25"),
+    (35, 23, "26-45", "26 - 45", "Paksa", "TwentyFiveButtons", 58, "ut", "26-45"),
+    (36, 24, "1-25", "1 - 25", "Paksa", "TwentyFiveButtons", 40, "yoz", "1-25"),
+    (37, 24, "26-50", "26 - 50", "Paksa", "TwentyFiveButtons", 40, "yoz", "26-50"),
+    (38, 24, "51-69", "51 - 69", "Paksa", "TwentyFiveButtons", 40, "yoz", "51-69"),
+    (39, 0, "Quorvia  1 - 25", "39. Quorvia  1 - 25", "Ask", "TwentyFiveButtons", 56, "q", "1-25"),
+    (40, 0, "Quorvia  26 - 50", "40. Quorvia  26 - 50", "Ask", "TwentyFiveButtons", 56, "q", "26-28,30-51"),
+    (41, 0, "Quorvia  51 - 75", "41. Quorvia  51 - 75", "Ask", "TwentyFiveButtons", 56, "q", "52-76"),
+    (42, 0, "Quorvia  76 - 100", "42. Quorvia  76 - 100", "Ask", "TwentyFiveButtons", 56, "q", "77-101"),
+    (43, 0, "Quorvia  101 - 125", "43. Quorvia  101 - 125", "Ask", "TwentyFiveButtons", 56, "q", "102-105,107-127"),
+    (44, 0, "Quorvia  126 - 150", "44. Quorvia  126 - 150", "Ask", "TwentyFiveButtons", 56, "q", "128-152"),
+    (45, 0, "Quorvia  151 - 175", "45. Quorvia  151 - 175", "Ask", "TwentyFiveButtons", 56, "q", "153-168,170-178"),
+    (46, 0, "Quorvia  176 - 200", "46. Quorvia  176 - 200", "Ask", "TwentyFiveButtons", 56, "q", '179,"q/q180/180-",182-204'),
+    (47, 0, "Quorvia  201 - 225", "47. Quorvia  201 - 225", "Ask", "TwentyFiveButtons", 56, "q", "205-209,211-230"),
+    (48, 0, "Quorvia  226 - 250", "48. Quorvia  226 - 250", "Ask", "TwentyFiveButtons", 56, "q", "231-251,253,256-258"),
+    (49, 0, "Quorvia  251 - 275", "49. Quorvia  251 - 275", "Ask", "TwentyFiveButtons", 56, "q", "259,260,262-284"),
+    (50, 0, "Quorvia  276 - 300", "50. Quorvia  276 - 300", "Ask", "TwentyFiveButtons", 56, "q", "285-309"),
+    (51, 0, "Quorvia  301 - 325", "51. Quorvia  301 - 325", "Ask", "TwentyFiveButtons", 56, "q", "310-325,327-332,334-336"),
+    (52, 0, "Quorvia  326 - 350", "52. Quorvia  326 - 350", "Ask", "TwentyFiveButtons", 56, "q", "337-341,401,403-421"),
+    (53, 0, "Quorvia  351 - 375", "53. Quorvia  351 - 375", "Ask", "TwentyFiveButtons", 56, "q", "422-446"),
+    (54, 0, "Quorvia  376 - 400", "54. Quorvia  376 - 400", "Ask", "TwentyFiveButtons", 56, "q", "447-471"),
+    (55, 0, "Quorvia  401 - 425", "55. Quorvia  401 - 425", "Ask", "TwentyFiveButtons", 56, "q", "472-496"),
+    (56, 0, "Quorvia  426 - 450", "56. Quorvia  426 - 450", "Ask", "TwentyFiveButtons", 56, "q", "497-500,618-628,630-639"),
+    (57, 0, "Quorvia  451 - 475", "57. Quorvia  451 - 475", "Ask", "TwentyFiveButtons", 56, "q", "640-664"),
+    (58, 0, "Quorvia  476 - 500", "58. Quorvia  476 - 500", "Ask", "TwentyFiveButtons", 56, "q", "665-689"),
+    (59, 0, "Quorvia  501 - 525", "59. Quorvia  501 - 525", "Ask", "TwentyFiveButtons", 56, "q", '690-700,836-841,"q/q842/q842",843-849'),
+    (60, 0, "Quorvia  526 - 550", "60. Quorvia  526 - 550", "Ask", "TwentyFiveButtons", 56, "q", "850,851,856,858,859,861,864,868,874,876,895-909"),
+    (61, 0, "Quorvia  551 - 575", "61. Quorvia  551 - 575", "Ask", "TwentyFiveButtons", 56, "q", "910-928,930-932,934-936"),
+    (62, 0, "Quorvia  576 - 600", "62. Quorvia  576 - 600", "Ask", "TwentyFiveButtons", 56, "q", "937,1000-1009,1011-1024"),
+    (63, 0, "Quorvia  601 - 625", "63. Quorvia  601 - 625", "Ask", "TwentyFiveButtons", 56, "q", '1025-1027,"q/q1028/q1028",1029-1049'),
+    (64, 0, "Quorvia  626 - 645", "64. Quorvia  626 - 645", "Ask", "TwentyFiveButtons", 56, "q", '1050-1064,1067,1072,1075,"q/q1076/q1076",1077'),
 ]
 
-# Question series: topics 39 to 64, 25 questions each, the last one 20.
-QUESTION_TOPICS = list(range(39, 65))
-QUESTION_COUNT = 645
+# The places of each grid layout.
+CAPACITY = {"SixButtons": 6, "EightButtons": 8, "TenButtons": 10, "TwelveButtons": 12,
+            "FifteenButtons": 15, "TwentyButtons": 20, "TwentyFiveButtons": 25}
+
+
+def keys_of(prefix, numbers):
+    """The media keys of a topic's clips, in clip order."""
+    key = lambda n: "%s/%s%d/%s%d-" % (prefix, prefix, n, prefix, n)
+    keys = []
+    for token in numbers.split(","):
+        token = token.strip()
+        if token.startswith('"'):
+            keys.append(token.strip('"'))
+        elif "*" in token:
+            n, times = token.split("*")
+            keys += [key(int(n))] * int(times)
+        elif "-" in token:
+            first, last = token.split("-")
+            keys += [key(n) for n in range(int(first), int(last) + 1)]
+        else:
+            keys.append(key(int(token)))
+    return keys
+
+
+def topic_tooltip(n):
+    """The fixed tooltip of topic n's strip button, or "" where it is the series'
+    name, which the program takes from the data file at start-up."""
+    row = TOPICS[n - 1]
+    return row[2] if row[1] == 0 else ""
+
+
+def topic_pictures(n):
+    """The Photo index of each clip of topic n, in clip order."""
+    row = TOPICS[n - 1]
+    count = len(keys_of(row[7], row[8]))
+    return list(row[6]) if isinstance(row[6], list) else [row[6]] * count
+
+
+# Clips per programme topic.
+CLIP_COUNTS = {row[0]: len(keys_of(row[7], row[8])) for row in TOPICS if row[4] == "Paksa"}
+
+# The topics of each programme series, series 1 to 24 in the order of their first topic.
+SERIES_TOPICS = [[row[0] for row in TOPICS if row[1] == s] for s in range(1, 25)]
+
+# The question series: one question a clip, numbered on across its topics.
+QUESTION_TOPICS = [row[0] for row in TOPICS if row[1] == 0]
+QUESTION_COUNT = sum(len(keys_of(row[7], row[8])) for row in TOPICS if row[1] == 0)
 
 # Clips that are parts of one recorded programme and share its excerpt, as
 # (first, last) clip numbers within a topic.
@@ -1568,7 +1677,9 @@ def part(episode, n):
     return {"title": f"{episode['title']} (Part {n})", "excerpt": episode["excerpt"]}
 
 
-def build():
+def prose():
+    """The texts of every topic's clips: {topic: [{"title", "excerpt"}, ...]},
+    and the series' names."""
     global BANK
     BANK = QuestionBank()
     topics = {}
@@ -1583,24 +1694,45 @@ def build():
     for topic in QUESTION_TOPICS:
         BANK.new_scope()
         clips = []
-        for _ in range(25 if topic < 64 else QUESTION_COUNT - 25 * 25):
+        for _ in range(len(keys_of(TOPICS[topic - 1][7], TOPICS[topic - 1][8]))):
             question += 1
-            clips.append({"excerpt": f"{question}. {BANK.ask()}"})
+            clips.append({"title": str(question), "excerpt": f"{question}. {BANK.ask()}"})
         topics[topic] = clips
+    return names, topics
 
-    return {
-        "series": names,
-        "topics": [{"number": n, "clips": topics[n]} for n in range(1, 65)],
-    }
+
+def with_range(text, range_):
+    return f"{text} {range_}" if range_ else text
+
+
+def build():
+    names, texts = prose()
+    topics = []
+    for number, series, tooltip, title, mode, layout, _, prefix, numbers in TOPICS:
+        if series:
+            tooltip = with_range(names[series - 1], tooltip)
+            title = with_range(f"{number}. {names[series - 1]}", title)
+        clips = []
+        for key, picture, text in zip(keys_of(prefix, numbers), topic_pictures(number), texts[number]):
+            clips.append({"key": key, "picture": picture, **text})
+        topics.append({"number": number, "tooltip": tooltip, "title": title, "mode": mode,
+                       "layout": layout, "clips": clips})
+    return {"series": names, "topics": topics}
 
 
 def check(catalogue):
     assert len(catalogue["series"]) == 24
-    assert sum(CLIP_COUNTS.values()) == 675
-    for entry in catalogue["topics"]:
-        n = entry["number"]
-        expected = CLIP_COUNTS.get(n, 25 if n < 64 else 20)
-        assert len(entry["clips"]) == expected, (n, len(entry["clips"]), expected)
+    assert [t["number"] for t in catalogue["topics"]] == list(range(1, 65))
+    assert sum(CLIP_COUNTS.values()) == 675 and QUESTION_COUNT == 645
+    for t in catalogue["topics"]:
+        assert 4 <= len(t["clips"]) <= CAPACITY[t["layout"]], t["number"]
+        assert t["mode"] == ("Paksa" if t["number"] <= 38 else "Ask"), t["number"]
+    clips = [c for t in catalogue["topics"] for c in t["clips"]]
+    assert len(clips) == 1320 and len({c["key"] for c in clips}) == 1301
+    layouts = [t["layout"] for t in catalogue["topics"]]
+    assert {name: layouts.count(name) for name in CAPACITY} == {
+        "SixButtons": 4, "EightButtons": 1, "TenButtons": 2, "TwelveButtons": 1,
+        "FifteenButtons": 3, "TwentyButtons": 8, "TwentyFiveButtons": 45}
     titles = [c["title"] for t in catalogue["topics"][:38] for c in t["clips"]]
     excerpts = [c["excerpt"] for t in catalogue["topics"][:38] for c in t["clips"] if "excerpt" in c]
     questions = [c["excerpt"] for t in catalogue["topics"][38:] for c in t["clips"]]
@@ -1625,7 +1757,7 @@ def main():
     check(catalogue)
     text = json.dumps(catalogue, ensure_ascii=False, indent=1) + "\n"
     if "--check" in sys.argv[1:]:
-        if OUTPUT.read_text(encoding="utf-8") != text:
+        if not OUTPUT.exists() or OUTPUT.read_text(encoding="utf-8") != text:
             sys.exit(f"{OUTPUT} is out of date; run {Path(__file__).name}")
         return
     OUTPUT.write_text(text, encoding="utf-8")

@@ -14,11 +14,14 @@ four times larger and scaled down, so edges are smooth; small text is drawn at
 its own size, so it stays crisp.
 
   /usr/bin/python3 tools/make_pictures.py            write everything
+  /usr/bin/python3 tools/make_pictures.py --check    fail if a committed picture is
+                                                     not what the script draws
   /usr/bin/python3 tools/make_pictures.py --preview DIR
                                                      also write previews of the
                                                      three viewers to DIR
 """
 
+import io
 import math
 import os
 import sys
@@ -238,8 +241,13 @@ def flatten(img, matte, key=KEY, threshold=64):
     return out
 
 
+# With --check nothing is written: each file that would differ from what the
+# script draws is listed here instead.
+CHECK = "--check" in sys.argv[1:]
+STALE = []
+
+
 def save_png(img, path, text=None):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
     info = None
     if text:
         info = PngImagePlugin.PngInfo()
@@ -249,6 +257,13 @@ def save_png(img, path, text=None):
         pal = img.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
         if list(pal.convert("RGB").getdata()) == list(img.getdata()):
             img = pal
+    if CHECK:
+        drawn = io.BytesIO()
+        img.save(drawn, format="PNG", optimize=True, pnginfo=info)
+        if not os.path.exists(path) or open(path, "rb").read() != drawn.getvalue():
+            STALE.append(path)
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     img.save(path, optimize=True, pnginfo=info)
 
 
@@ -1457,7 +1472,7 @@ CREATION_ORDER = [
 ]
 DISABLED_AT_START = {"videoFitToSize", "Option3"}
 PREVIEW_TOOLTIP_BASE = (16, 26, 43)     # the clip panel's colour that suits this look
-TOPIC1_PICTURES = [65, 32, 23, 16, 35, 10, 41, 41, 66, 42, 44, 21]
+TOPIC1_PICTURES = wl.make_catalogue.topic_pictures(1)
 
 
 def system_colour(value):
@@ -1675,11 +1690,19 @@ def write_all():
         for name in os.listdir(os.path.join(ASSETS, folder)):
             path = os.path.join(ASSETS, folder, name)
             if path not in keep:
-                os.remove(path)
+                if CHECK:
+                    STALE.append(path)
+                else:
+                    os.remove(path)
     return written
 
 
 def main():
+    if CHECK:
+        write_all()
+        if STALE:
+            sys.exit("not what %s draws:\n  %s" % (os.path.basename(__file__), "\n  ".join(STALE)))
+        return
     wl.main()
     n = write_all()
     print("%d pictures written" % n)

@@ -8,10 +8,16 @@ defaults. Run it to write src/assets/layout/window.ini (the buttons) and
 src/assets/layout/containers.ini (the picture containers they sit in);
 tools/make_pictures.py imports it to draw a skin of the right size for every
 button.
+
+    python3 tools/window_layout.py            # writes both files
+    python3 tools/window_layout.py --check    # fails if either file is out of date
 """
 
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_catalogue  # noqa: E402  (the catalogue's shape: the topic buttons' fixed tooltips)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
@@ -182,19 +188,13 @@ def window_buttons():
     ]
 
 
-def quorvia_tooltip(n):
-    first = 25 * (n - 39) + 1
-    last = min(first + 24, 645)
-    return "Quorvia  %d - %d" % (first, last)
-
-
 def topic_strip_buttons():
     """The 64 topic buttons in ButtonBox3 and the two arrows in ButtonBox1."""
     out = []
     for n in range(1, 65):
         # Tooltips of topics 1 to 38 are the series' names, given to the buttons
         # at start-up from the catalogue; those of the question series are fixed.
-        tip = quorvia_tooltip(n) if n >= 39 else ""
+        tip = make_catalogue.topic_tooltip(n)
         props = dict(BackColor=WHITE, ForeColor=0x8000000E, Font="Arial,8.25,1",
                      HighlightColor=YELLOW)
         if n == 1:
@@ -525,8 +525,18 @@ def breakdown(buttons):
 def main():
     buttons = inventory()
     check(buttons)
+    files = (("window.ini", window_ini(buttons)), ("containers.ini", containers_ini()))
+    if "--check" in sys.argv[1:]:
+        stale = []
+        for name, text in files:
+            path = os.path.join(LAYOUT_DIR, name)
+            if not os.path.exists(path) or open(path, encoding="utf-8", newline="").read() != text:
+                stale.append(path)
+        if stale:
+            sys.exit("out of date: %s; run %s" % (", ".join(stale), os.path.basename(__file__)))
+        return
     os.makedirs(LAYOUT_DIR, exist_ok=True)
-    for name, text in (("window.ini", window_ini(buttons)), ("containers.ini", containers_ini())):
+    for name, text in files:
         with open(os.path.join(LAYOUT_DIR, name), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
     if "-q" not in sys.argv:

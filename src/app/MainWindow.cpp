@@ -100,6 +100,9 @@ void MainWindow::buildControls()
     m_alwaysOnTop = button("AlwaysOnTop");
 
     m_tanong = new QuestionBox(this);
+    // The small viewers lay the question box over the video, which is a native
+    // window: only a native window can lie above it.
+    m_tanong->setAttribute(Qt::WA_NativeWindow);
     m_tanong->setGeometry(28, 58, 210, 184);
 
     m_clipTitle = new QLabel(this);

@@ -40,7 +40,8 @@ public:
     int LastState() const { return m_lastState; }
 
     void setBackgroundPicture(const QPixmap& picture);
-    // Loads catalogue topic n into the clip panel, as a click on its topic button does.
+    // Loads catalogue topic n into the clip panel, as a click on its topic button
+    // does; a number outside 1 to 64 changes nothing.
     void loadTopic(int n);
     // Centres the window, whose width in twips is given, at the top of its screen.
     void placeAtTopCentre(double widthTwips);

@@ -62,11 +62,17 @@ void QtWindowSystem::DragWindow(QWidget* window)
 
 void QtWindowSystem::MakeTopmost(QWidget* window)
 {
-    // Changing the flag on the native window keeps it shown where it is.
-    if (QWindow* handle = window->windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, true);
-    else
+    QWindow* handle = window->windowHandle();
+    if (!handle) {
+        // Not yet made: the flag is taken up when the window is created.
         window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        return;
+    }
+    // QWidget::setWindowFlag would hide the window and make it anew. Set the
+    // flag on the native window, which stays shown where it is, and record it
+    // in the widget's flags without telling the window system a second time.
+    window->overrideWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
+    handle->setFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 void QtWindowSystem::exitProcess(int code)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 class QWidget;
 
 // Builds the window's picture containers and its skinned buttons from the layout
@@ -7,6 +10,23 @@ class QWidget;
 // every button through the button's own loading routine, placed and given its tooltip.
 namespace WindowLayout {
 
-void build(QWidget* window);
+// The files of the layout store, and the objectName by which they name the window.
+struct Sources {
+    QString buttons = QStringLiteral(":/layout/window.ini");
+    QString containers = QStringLiteral(":/layout/containers.ini");
+    QString window = QStringLiteral("Vimora");
+};
+
+// Reads the store and checks what building the window relies on: both files
+// parse; every control is named once and names as its parent the window or a
+// container or button that comes before it; Left, Top, Width and Height are
+// whole numbers; every other key is a property of its control whose value
+// converts to the property's type; and every picture named loads. Returns one
+// line per fault, none when the store is sound.
+QStringList check(const Sources& sources = {});
+
+// Builds the controls into `window`. A control whose parent cannot be found is
+// left out (check() reports it).
+void build(QWidget* window, const Sources& sources = {});
 
 }  // namespace WindowLayout

@@ -1,6 +1,13 @@
 #include "assets/PhotoStore.h"
 
-#include <QString>
+#include <QHash>
+
+const char* const PhotoStore::PathPattern = ":/photos/photo%1.png";
+
+PhotoStore::PhotoStore(const QString& pathPattern)
+    : m_pattern(pathPattern)
+{
+}
 
 bool PhotoStore::exists(int index)
 {
@@ -11,8 +18,11 @@ QPixmap PhotoStore::Photo(int index) const
 {
     if (!exists(index))
         return {};
-    auto it = m_loaded.find(index);
-    if (it == m_loaded.end())
-        it = m_loaded.insert(index, QPixmap(QStringLiteral(":/photos/photo%1.png").arg(index)));
+    // Each picture is decoded once, on first use, and shared by every store.
+    static QHash<QString, QPixmap> loaded;
+    const QString file = path(index);
+    auto it = loaded.find(file);
+    if (it == loaded.end())
+        it = loaded.insert(file, QPixmap(file));
     return *it;
 }

@@ -13,7 +13,6 @@ ClipButton::ClipButton(int index, QWidget* parent)
     setObjectName(QStringLiteral("ClipButton%1").arg(index));
     // The same hand as the window's picture buttons.
     setCursor(StoredValues::cursor(StoredValues::loadPicture(QStringLiteral(":/cursors/hand.png"))));
-    setFocusPolicy(Qt::TabFocus);
     place();
 }
 
@@ -55,6 +54,12 @@ QSize ClipButton::sizeHint() const
 void ClipButton::place()
 {
     setGeometry(PanelUnits::toPixels(m_units));
+    // A parked button cannot be seen, so it takes no focus either: Tab passes it
+    // by and Space cannot press it. Placed on a grid again, it takes focus again.
+    const bool parked = m_units.top() >= ParkedTop;
+    setFocusPolicy(parked ? Qt::NoFocus : Qt::TabFocus);
+    if (parked && hasFocus())
+        clearFocus();
 }
 
 void ClipButton::paintEvent(QPaintEvent*)

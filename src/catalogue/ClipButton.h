@@ -10,6 +10,9 @@
 class ClipButton : public QAbstractButton {
     Q_OBJECT
 public:
+    // A button with this top lies far below the panel: out of view, out of reach.
+    static constexpr int ParkedTop = 5000;
+
     ClipButton(int index, QWidget* parent);
 
     int index() const { return m_index; }

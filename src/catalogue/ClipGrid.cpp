@@ -46,3 +46,12 @@ const ClipGrid& clipGrid(GridId id)
 {
     return grids().at(int(id));
 }
+
+std::optional<GridId> gridNamed(const QString& name)
+{
+    for (const ClipGrid& grid : grids()) {
+        if (name == QLatin1String(grid.name))
+            return grid.id;
+    }
+    return std::nullopt;
+}

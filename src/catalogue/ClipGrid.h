@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The seven hand-set grids of the clip panel, in panel units. Their irregular
 // values (column steps, a shifted first column, a shorter last row) are part of them.
@@ -27,3 +28,5 @@ struct ClipGrid {
 };
 
 const ClipGrid& clipGrid(GridId id);
+// The grid of that name ("TwelveButtons"), if there is one.
+std::optional<GridId> gridNamed(const QString& name);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "catalogue/ClipButton.h"
 #include "catalogue/ClipGrid.h"
 #include "catalogue/ClipSlot.h"
 
 #include <QWidget>
 #include <array>
 
-class ClipButton;
 class QLabel;
 class QuestionBox;
 
@@ -17,7 +17,7 @@ class ClipPanel : public QWidget {
     Q_OBJECT
 public:
     static constexpr int SlotCount = 40;
-    static constexpr int ParkedTop = 5000;
+    static constexpr int ParkedTop = ClipButton::ParkedTop;
 
     ClipPanel(QLabel* title, QuestionBox* tanong, QWidget* parent);
 

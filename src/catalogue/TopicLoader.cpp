@@ -16,7 +16,10 @@ TopicLoader::TopicLoader(ClipPanel& panel, WebPane& webBrowser1, const PhotoStor
 
 void TopicLoader::load(int n)
 {
-    const CatalogueTopic& topic = Catalogue::instance().topic(n);
+    const CatalogueTopic* found = Catalogue::instance().topic(n);
+    if (!found)
+        return;
+    const CatalogueTopic& topic = *found;
     m_webBrowser1.setVisible(false);
     m_panel.SegmentStart();
     m_panel.ClipMode = topic.mode;

@@ -9,7 +9,8 @@ class TopicLoader {
 public:
     TopicLoader(ClipPanel& panel, WebPane& webBrowser1, const PhotoStore& photos);
 
-    // Loads topic n (1 to 64). The player and the picture pane are left alone.
+    // Loads topic n (1 to 64); any other number changes nothing. The player and
+    // the picture pane are left alone.
     void load(int n);
 
 private:

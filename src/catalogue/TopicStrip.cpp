@@ -29,8 +29,10 @@ TopicStrip::TopicStrip(QWidget* window, std::function<void(int)> load)
 void TopicStrip::SegButtons()
 {
     for (int n = 1; n <= Catalogue::TopicCount; ++n) {
-        if (auto* b = m_strip->findChild<ButtonEx*>(segButName(n)))
-            b->setToolTip(Catalogue::instance().topic(n).tooltip);
+        const CatalogueTopic* topic = Catalogue::instance().topic(n);
+        auto* b = m_strip->findChild<ButtonEx*>(segButName(n));
+        if (topic && b)
+            b->setToolTip(topic->tooltip);
     }
 }
 

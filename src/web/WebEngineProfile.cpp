@@ -51,15 +51,12 @@ QWebEngineProfile* shared()
         g_profile = QWebEngineProfile::defaultProfile();
         g_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         g_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        // Servers see the viewer by name after the engine's own signature.
+        g_profile->setHttpUserAgent(g_profile->httpUserAgent() + QStringLiteral(" Vimora/" VIMORA_VERSION));
         g_recorder = new RequestRecorder(g_profile);
         g_profile->setUrlRequestInterceptor(g_recorder);
     }
     return g_profile;
-}
-
-bool created()
-{
-    return g_profile != nullptr;
 }
 
 QByteArrayList loadedAddresses()

@@ -14,9 +14,6 @@ namespace WebEngineProfile {
 // The shared profile, created and configured on the first call.
 QWebEngineProfile* shared();
 
-// Whether shared() has been called yet; never starts the web engine.
-bool created();
-
 // The http(s) addresses requested through the profile, each once, in the order
 // of their first request; empty while the profile does not exist.
 QByteArrayList loadedAddresses();

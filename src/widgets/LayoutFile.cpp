@@ -93,7 +93,14 @@ bool LayoutFile::parse(const QString& text, QString* error)
                 clear();
                 return false;
             }
-            current = &section(line.mid(1, line.size() - 2).trimmed());
+            const QString name = line.mid(1, line.size() - 2).trimmed();
+            // A section given twice would merge two controls' keys into one.
+            if (contains(name)) {
+                setError(error, QStringLiteral("line %1: section [%2] given twice").arg(n + 1).arg(name));
+                clear();
+                return false;
+            }
+            current = &section(name);
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));

@@ -270,7 +270,7 @@ TEST(Catalogue, EveryTopicLoadsAsListed)
     ClipPanel* panel = w.window->clipPanel();
     for (const TopicExpect& e : kTopics) {
         SCOPED_TRACE(e.number);
-        const CatalogueTopic& topic = catalogue.topic(e.number);
+        const CatalogueTopic& topic = *catalogue.topic(e.number);
         QString tooltip = QString::fromLatin1(e.tooltip);
         QString title = QString::fromLatin1(e.title);
         if (e.series > 0) {
@@ -317,20 +317,20 @@ TEST(Catalogue, EveryKeyAsListed)
 {
     const Catalogue& catalogue = Catalogue::instance();
     for (const KeyExpect& e : kKeys)
-        EXPECT_EQ(catalogue.topic(e.topic).clips.at(e.clip - 1).key, e.key) << e.topic << "/" << e.clip;
+        EXPECT_EQ(catalogue.topic(e.topic)->clips.at(e.clip - 1).key, e.key) << e.topic << "/" << e.clip;
 
     for (const KeyList& list : kKeyLists) {
         QStringList keys;
-        for (const CatalogueClip& clip : catalogue.topic(list.topic).clips)
+        for (const CatalogueClip& clip : catalogue.topic(list.topic)->clips)
             keys << clip.key;
         EXPECT_EQ(keys, keysFromList(list)) << "topic " << list.topic;
     }
 
-    for (const CatalogueClip& clip : catalogue.topic(16).clips)
+    for (const CatalogueClip& clip : catalogue.topic(16)->clips)
         EXPECT_EQ(clip.key, "zolt/zolt1/zolt1-") << "all clips of topic 16 play one recording";
 
     QStringList topicNine;
-    for (const CatalogueClip& clip : catalogue.topic(9).clips)
+    for (const CatalogueClip& clip : catalogue.topic(9)->clips)
         topicNine << clip.key;
     EXPECT_EQ(topicNine, QStringList({"go/go1/go1-", "go/go2/go2-", "go/go3/go3-", "go/go4/go4-", "go/go6/go6-",
                                       "go/go7/go7-", "go/go8/go8-"}));
@@ -344,7 +344,7 @@ TEST(Catalogue, Totals)
     QMap<int, int> topicsPerCapacity;
     for (int n = 1; n <= Catalogue::TopicCount; ++n) {
         SCOPED_TRACE(n);
-        const CatalogueTopic& topic = catalogue.topic(n);
+        const CatalogueTopic& topic = *catalogue.topic(n);
         const int capacity = clipGrid(topic.layout).capacity();
         ++topicsPerCapacity[capacity];
         EXPECT_GE(topic.clips.size(), 4);
@@ -386,7 +386,7 @@ TEST(Catalogue, OnlyThePartsOfOneProgrammeShareAnExcerpt)
         SCOPED_TRACE(n);
         QMap<QString, QList<int>> byText;
         QSet<QString> titles;
-        const QList<CatalogueClip>& clips = catalogue.topic(n).clips;
+        const QList<CatalogueClip>& clips = catalogue.topic(n)->clips;
         for (int k = 1; k <= clips.size(); ++k) {
             if (!clips.at(k - 1).excerpt.isEmpty())
                 byText[clips.at(k - 1).excerpt] << k;
@@ -402,7 +402,7 @@ TEST(Catalogue, OnlyThePartsOfOneProgrammeShareAnExcerpt)
     }
 
     // Topic 6 clip 18 has no excerpt: its slot's Excerpt stays empty.
-    EXPECT_TRUE(catalogue.topic(6).clips.at(17).excerpt.isEmpty());
+    EXPECT_TRUE(catalogue.topic(6)->clips.at(17).excerpt.isEmpty());
     FakeWindow w;
     w.window->loadTopic(6);
     ClipPanel* panel = w.window->clipPanel();
@@ -459,4 +459,17 @@ TEST(Catalogue, SwitchingBetweenProgrammesAndQuestions)
     EXPECT_EQ(panel->button(10)->unitsRect().top(), ClipPanel::ParkedTop);
     EXPECT_EQ(panel->button(10)->toolTip(), "35");
     EXPECT_TRUE(panel->slot(5).Path.isEmpty());
+}
+
+TEST(Catalogue, LoadingANumberOutsideTheCatalogueChangesNothing)
+{
+    FakeWindow w;
+    w.window->loadTopic(17);
+    w.fakes.webBrowser1->setVisible(true);
+    const QStringList before = panelState(w);
+    for (int n : {0, -1, 65, 1000}) {
+        w.window->loadTopic(n);
+        EXPECT_EQ(panelState(w), before) << n;
+    }
+    EXPECT_FALSE(w.fakes.webBrowser1->isHidden()) << "a refused load hides no pane";
 }

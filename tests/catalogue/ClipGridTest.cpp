@@ -16,41 +16,66 @@ struct Panel {
     ClipPanel* panel = new ClipPanel(title, tanong, &window);
 };
 
+// Every place of every grid, (left, top, width, height) in panel units, button 1
+// first, row by row, as the grids are listed.
+const struct {
+    GridId id;
+    QList<QRect> places;
+} kGrids[] = {
+    {GridId::SixButtons, {
+        {20, 30, 1050, 880}, {1070, 30, 1050, 880}, {2120, 30, 1050, 880},
+        {20, 930, 1050, 880}, {1070, 930, 1050, 880}, {2120, 930, 1050, 880},
+    }},
+    {GridId::EightButtons, {
+        {20, 30, 800, 880}, {820, 30, 800, 880}, {1640, 30, 800, 880}, {2450, 30, 800, 880},
+        {20, 930, 800, 880}, {820, 930, 800, 880}, {1640, 930, 800, 880}, {2450, 930, 800, 880},
+    }},
+    {GridId::TenButtons, {
+        {30, 24, 625, 870}, {665, 24, 625, 870}, {1290, 24, 625, 870}, {1915, 24, 625, 870}, {2540, 24, 625, 870},
+        {24, 930, 625, 870}, {665, 930, 625, 870}, {1290, 930, 625, 870}, {1915, 930, 625, 870}, {2540, 930, 625, 870},
+    }},
+    {GridId::TwelveButtons, {
+        {30, 24, 521, 870}, {551, 24, 521, 870}, {1072, 24, 521, 870}, {1593, 24, 521, 870}, {2114, 24, 521, 870}, {2635, 24, 521, 870},
+        {30, 930, 521, 870}, {551, 930, 521, 870}, {1072, 930, 521, 870}, {1593, 930, 521, 870}, {2114, 930, 521, 870}, {2635, 930, 521, 870},
+    }},
+    {GridId::FifteenButtons, {
+        {20, 25, 620, 620}, {650, 25, 620, 620}, {1280, 25, 620, 620}, {1910, 25, 620, 620}, {2540, 25, 620, 620},
+        {20, 625, 620, 620}, {650, 625, 620, 620}, {1280, 625, 620, 620}, {1910, 625, 620, 620}, {2540, 625, 620, 620},
+        {20, 1225, 620, 575}, {650, 1225, 620, 575}, {1280, 1225, 620, 575}, {1910, 1225, 620, 575}, {2540, 1225, 620, 575},
+    }},
+    {GridId::TwentyButtons, {
+        {30, 30, 610, 430}, {660, 30, 610, 430}, {1290, 30, 610, 430}, {1920, 30, 610, 430}, {2550, 30, 610, 430},
+        {30, 480, 610, 430}, {660, 480, 610, 430}, {1290, 480, 610, 430}, {1920, 480, 610, 430}, {2550, 480, 610, 430},
+        {30, 930, 610, 430}, {660, 930, 610, 430}, {1290, 930, 610, 430}, {1920, 930, 610, 430}, {2550, 930, 610, 430},
+        {30, 1380, 610, 430}, {660, 1380, 610, 430}, {1290, 1380, 610, 430}, {1920, 1380, 610, 430}, {2550, 1380, 610, 430},
+    }},
+    {GridId::TwentyFiveButtons, {
+        {30, 30, 610, 330}, {660, 30, 610, 330}, {1290, 30, 610, 330}, {1920, 30, 610, 330}, {2550, 30, 610, 330},
+        {30, 390, 610, 330}, {660, 390, 610, 330}, {1290, 390, 610, 330}, {1920, 390, 610, 330}, {2550, 390, 610, 330},
+        {30, 750, 610, 330}, {660, 750, 610, 330}, {1290, 750, 610, 330}, {1920, 750, 610, 330}, {2550, 750, 610, 330},
+        {30, 1110, 610, 330}, {660, 1110, 610, 330}, {1290, 1110, 610, 330}, {1920, 1110, 610, 330}, {2550, 1110, 610, 330},
+        {30, 1470, 610, 330}, {660, 1470, 610, 330}, {1290, 1470, 610, 330}, {1920, 1470, 610, 330}, {2550, 1470, 610, 330},
+    }},
+};
+
 }  // namespace
 
 TEST(ClipGrid, EveryLayoutPlacesItsButtonsAndParksTheRest)
 {
-    struct Expect {
-        GridId id;
-        int capacity;
-        QList<QRect> some;  // (k encoded as the list index of `buttons`)
-        QList<int> buttons;
-    };
-    const QList<Expect> table = {
-        {GridId::SixButtons, 6, {{20, 30, 1050, 880}, {2120, 930, 1050, 880}}, {1, 6}},
-        {GridId::EightButtons, 8, {{2450, 30, 800, 880}, {20, 930, 800, 880}, {2450, 930, 800, 880}}, {4, 5, 8}},
-        {GridId::TenButtons, 10, {{30, 24, 625, 870}, {665, 24, 625, 870}, {24, 930, 625, 870}, {2540, 930, 625, 870}},
-         {1, 2, 6, 10}},
-        {GridId::TwelveButtons, 12, {{30, 24, 521, 870}, {551, 24, 521, 870}, {2635, 930, 521, 870}}, {1, 2, 12}},
-        {GridId::FifteenButtons, 15, {{20, 25, 620, 620}, {2540, 625, 620, 620}, {20, 1225, 620, 575}, {2540, 1225, 620, 575}},
-         {1, 10, 11, 15}},
-        {GridId::TwentyButtons, 20, {{30, 30, 610, 430}, {2550, 1380, 610, 430}}, {1, 20}},
-        {GridId::TwentyFiveButtons, 25, {{30, 30, 610, 330}, {1290, 750, 610, 330}, {2550, 1470, 610, 330}}, {1, 13, 25}},
-    };
-    for (const Expect& e : table) {
+    for (const auto& e : kGrids) {
         const ClipGrid& grid = clipGrid(e.id);
         SCOPED_TRACE(grid.name);
-        EXPECT_EQ(grid.capacity(), e.capacity);
+        EXPECT_EQ(grid.capacity(), e.places.size());
         Panel p;
         p.panel->applyGrid(e.id);
-        for (int i = 0; i < e.buttons.size(); ++i)
-            EXPECT_EQ(p.panel->button(e.buttons[i])->unitsRect(), e.some[i]) << "button " << e.buttons[i];
         for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
             const QRect r = p.panel->button(k)->unitsRect();
-            EXPECT_EQ(r.top() == ClipPanel::ParkedTop, k > e.capacity) << k;
-            if (k <= e.capacity) {
+            if (k <= e.places.size()) {
+                EXPECT_EQ(r, e.places[k - 1]) << "button " << k;
                 // Every grid ends inside the panel's 1837.875 units, between 1800 and 1810.
                 EXPECT_LE(r.top() + r.height(), 1810) << k;
+            } else {
+                EXPECT_EQ(r.top(), ClipPanel::ParkedTop) << k;
             }
         }
         // Applying the same layout again leaves the same places.

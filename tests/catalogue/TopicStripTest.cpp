@@ -13,7 +13,7 @@ TEST(TopicStrip, TooltipsAreTheTopicsNames)
     FakeWindow w;
     for (int n = 1; n <= Catalogue::TopicCount; ++n) {
         const QString name = QStringLiteral("SegBut%1").arg(n, 2, 10, QLatin1Char('0'));
-        EXPECT_EQ(w.window->findChild<ButtonEx*>(name)->toolTip(), Catalogue::instance().topic(n).tooltip) << n;
+        EXPECT_EQ(w.window->findChild<ButtonEx*>(name)->toolTip(), Catalogue::instance().topic(n)->tooltip) << n;
     }
     EXPECT_TRUE(w.control("SegBut33")->toolTip().endsWith(" 21-36"));
     EXPECT_EQ(w.control("SegBut39")->toolTip(), "Quorvia  1 - 25");

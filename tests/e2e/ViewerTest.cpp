@@ -8,11 +8,14 @@
 #include "playback/VlcMediaPlayer.h"
 #include "support/SampleServer.h"
 #include "support/TestSupport.h"
-#include "web/WebEnginePane.h"
-#include "web/WebEngineUrlCache.h"
+#include "web/BrowserPane.h"
+#include "web/BrowserUrlCache.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QNetworkProxy>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -46,11 +49,10 @@ protected:
 
     void start()
     {
-        if (s_server->port() == 0)
-            GTEST_SKIP() << s_server->error().toStdString();
+        ASSERT_NE(s_server->port(), 0) << s_server->error().toStdString();
         player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
-        pane1 = new WebEnginePane;
-        pane2 = new WebEnginePane;
+        pane1 = new BrowserPane;
+        pane2 = new BrowserPane;
         // The shell, the icon and the window system stay fakes: no browser is
         // opened, and the exit buttons do not end the test program.
         Platform platform{player, pane1, pane2, &m_shell, &m_cache, &m_tray, &m_windows};
@@ -73,15 +75,60 @@ protected:
         return n;
     }
 
+    // What the screen shows in a rectangle of the window: the X server's pixels,
+    // whatever native window drew them.
+    QImage screenPixels(const QRect& inWindow) const
+    {
+        QApplication::processEvents();
+        QTest::qWait(100);
+        const QPoint topLeft = window->mapToGlobal(inWindow.topLeft());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, topLeft.x(), topLeft.y(), inWindow.width(), inWindow.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The share of pixels of `image` within a small distance of `colour`.
+    static double shareOf(const QImage& image, QRgb colour)
+    {
+        qint64 near = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                near += qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) + qAbs(qBlue(p) - qBlue(colour)) < 24;
+            }
+        return image.isNull() ? 0.0 : double(near) / (qint64(image.width()) * image.height());
+    }
+
+    // The share of pixels where two images of one size agree.
+    static double agreement(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return 0.0;
+        qint64 same = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                same += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) < 24;
+            }
+        return double(same) / (qint64(a.width()) * a.height());
+    }
+
+    static bool webEngineLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+    }
+
     static inline SampleServer* s_server = nullptr;
     SampleServer& m_server = *s_server;
     FakeShell m_shell;
-    WebEngineUrlCache m_cache;
+    BrowserUrlCache m_cache;
     FakeTrayIcon m_tray;
     FakeWindowSystem m_windows;
     VlcMediaPlayer* player = nullptr;
-    WebEnginePane* pane1 = nullptr;
-    WebEnginePane* pane2 = nullptr;
+    BrowserPane* pane1 = nullptr;
+    BrowserPane* pane2 = nullptr;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -92,6 +139,8 @@ TEST_F(Viewer, StartsTheLiveStreamThenPlaysAClipFromTheMediaServer)
     start();
     ASSERT_TRUE(waitForState(MediaPlayer::Playing)) << m_server.log().toStdString();
     EXPECT_TRUE(requested(QStringLiteral("http://live.daxmoor.example/live1.asx")));
+    // The first test of the program: no pane has navigated yet.
+    EXPECT_FALSE(webEngineLoaded()) << "the web engine loads only when a pane first navigates";
 
     ClipPanel* panel = window->clipPanel();
     QTest::mouseClick(panel->button(1), Qt::LeftButton);
@@ -150,4 +199,54 @@ TEST_F(Viewer, APageThatFailsShowsInItsPaneWithoutAMessage)
     QTest::qWait(300);
     EXPECT_EQ(visibleTopLevels(), 1);
     EXPECT_EQ(panel->ClipMode, QStringLiteral("Bible"));
+}
+
+// The video box as the user sees it: the playing video until a page is shown in
+// the page pane, then the page above the video, then the video again.
+TEST_F(Viewer, AShownPageCoversThePlayingVideo)
+{
+    start();
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    const QRect videoArea(260 + 40, 64 + 40, 496 - 80, 412 - 140);
+    const QRgb white = qRgb(255, 255, 255);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(videoArea), qRgb(0, 0, 0)) < 0.5; }, 10000))
+        << "the video draws in the player";
+    EXPECT_LT(shareOf(screenPixels(videoArea), white), 0.3);
+
+    const QString page = QStringLiteral("http://videos.example/playlist/cover.htm");
+    ClipPanel* panel = window->clipPanel();
+    panel->ClipMode = QStringLiteral("Bible");
+    panel->slot(4).Path = page;
+    window->clipActivation()->click(4);
+    EXPECT_TRUE(webEngineLoaded());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(page) == 1; }));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(videoArea), white) > 0.8; }, 15000))
+        << "the page, not the video, is seen over the video area";
+
+    // A played clip hides the pane and the video shows again.
+    panel->ClipMode = QStringLiteral("Paksa");
+    window->clipActivation()->click(1);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(videoArea), white) < 0.3; }, 10000));
+}
+
+// The question box, laid over the video as the small viewers place it, is seen
+// above the playing video, before and after the web engine has started.
+TEST_F(Viewer, TheQuestionBoxLiesAboveTheVideo)
+{
+    start();
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    QuestionBox* tanong = window->clipPanel()->tanong();
+    const QRect over(260 + 140, 64 + 110, 210, 184);
+    tanong->setGeometry(over);
+    tanong->setVisible(true);
+    QTest::qWait(1000);
+    EXPECT_GT(agreement(screenPixels(over), tanong->grab().toImage().convertToFormat(QImage::Format_RGB32)), 0.9);
+
+    window->clipPanel()->ClipMode = QStringLiteral("Bible");
+    window->clipPanel()->slot(4).Path = QStringLiteral("http://videos.example/playlist/under.htm");
+    window->clipActivation()->click(4);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(QStringLiteral("http://videos.example/playlist/under.htm")) == 1; }));
+    QTest::qWait(1000);
+    EXPECT_GT(agreement(screenPixels(over), tanong->grab().toImage().convertToFormat(QImage::Format_RGB32)), 0.9);
 }

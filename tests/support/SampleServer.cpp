@@ -19,9 +19,9 @@ SampleServer::~SampleServer()
 bool SampleServer::start(const QStringList& options)
 {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    const QString tools = qEnvironmentVariable("VIMORA_TEST_TOOLS");
-    if (python.isEmpty() || tools.isEmpty()) {
-        m_error = QStringLiteral("python3 or VIMORA_TEST_TOOLS missing");
+    const QString tools = QStringLiteral(VIMORA_TOOLS_DIR);
+    if (python.isEmpty()) {
+        m_error = QStringLiteral("python3 is not installed");
         return false;
     }
     m_log = TestSupport::tempDir() + QStringLiteral("/server-%1.log").arg(QUuid::createUuid().toString(QUuid::Id128));

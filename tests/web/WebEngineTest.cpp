@@ -1,8 +1,8 @@
 #include "support/SampleServer.h"
 #include "support/TestSupport.h"
-#include "web/WebEnginePane.h"
-#include "web/WebEngineProfile.h"
-#include "web/WebEngineUrlCache.h"
+#include "web/BrowserEngineLoader.h"
+#include "web/BrowserPane.h"
+#include "web/BrowserUrlCache.h"
 
 #include <QNetworkProxy>
 #include <QWebEnginePage>
@@ -13,19 +13,20 @@
 namespace {
 
 // Runs first in this program: nothing before it may have started the engine.
-TEST(WebEnginePaneTest, NoEngineBeforeNavigate)
+TEST(BrowserPaneTest, NoEngineBeforeNavigate)
 {
     QWidget box;
-    auto* pane = new WebEnginePane(&box);
+    auto* pane = new BrowserPane(&box);
     pane->setGeometry(-12, -10, 520, 446);
     box.resize(496, 412);
     box.show();
-    WebEngineUrlCache cache;
+    BrowserUrlCache cache;
 
     EXPECT_TRUE(cache.entries().isEmpty());
     cache.deleteEntry(QStringLiteral("http://a.example/"));
-    EXPECT_EQ(pane->findChild<QWebEngineView*>(), nullptr);
-    EXPECT_FALSE(WebEngineProfile::created());
+    EXPECT_EQ(pane->view(), nullptr);
+    EXPECT_EQ(BrowserEngineLoader::loaded(), nullptr) << "the cache never loads the engine";
+    EXPECT_TRUE(pane->testAttribute(Qt::WA_NativeWindow));
     EXPECT_EQ(pane->geometry(), QRect(-12, -10, 520, 446));
 }
 
@@ -35,8 +36,8 @@ class WebEngineCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!m_server.start({QStringLiteral("--cache-seconds"), QStringLiteral("3600")}))
-            GTEST_SKIP() << m_server.error().toStdString();
+        ASSERT_TRUE(m_server.start({QStringLiteral("--cache-seconds"), QStringLiteral("3600")}))
+            << m_server.error().toStdString();
         QNetworkProxy::setApplicationProxy(
             QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_server.port()));
     }
@@ -45,9 +46,9 @@ protected:
 
     int served(const QString& url) const { return m_server.served(url); }
 
-    static QWebEngineView* view(WebEnginePane& pane) { return pane.findChild<QWebEngineView*>(); }
+    static QWebEngineView* view(BrowserPane& pane) { return qobject_cast<QWebEngineView*>(pane.view()); }
 
-    static bool load(WebEnginePane& pane, const QString& url)
+    static bool load(BrowserPane& pane, const QString& url)
     {
         pane.Navigate(url);
         QWebEngineView* v = view(pane);
@@ -65,7 +66,7 @@ protected:
     }
 
     // The colour of the top-left pixel of the picture the pane shows, as "r,g,b".
-    static std::string pictureColour(WebEnginePane& pane)
+    static std::string pictureColour(BrowserPane& pane)
     {
         std::string result;
         bool done = false;
@@ -102,12 +103,12 @@ TEST_F(WebEngineCacheTest, DeletedPictureIsFetchedFromTheServerAgain)
     const QString page = QStringLiteral("http://www.pages.example/index.htm");
     QWidget box;
     box.resize(496, 412);
-    auto* paneA = new WebEnginePane(&box);
-    auto* paneB = new WebEnginePane(&box);
+    auto* paneA = new BrowserPane(&box);
+    auto* paneB = new BrowserPane(&box);
     paneA->setGeometry(0, 0, 496, 412);
     paneB->setGeometry(-12, -10, 520, 446);
     box.show();
-    WebEngineUrlCache cache;
+    BrowserUrlCache cache;
 
     ASSERT_TRUE(load(*paneA, picture));
     EXPECT_EQ(view(*paneA)->geometry(), paneA->rect());

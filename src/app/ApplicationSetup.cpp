@@ -1,0 +1,30 @@
+#include "app/ApplicationSetup.h"
+
+#include "widgets/FontSubstitutes.h"
+
+#include <QApplication>
+
+namespace ApplicationSetup {
+
+void beforeApplication()
+{
+#ifdef Q_OS_LINUX
+    // The player embeds its video in an X window; under a Wayland session run
+    // through XWayland so that the video stays inside the window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
+    // The video, the browser panes and what must lie above them are native
+    // windows; making one native leaves its siblings (the see-through picture
+    // buttons among them) plain widgets.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+}
+
+void afterApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Vimora"));
+    QApplication::setApplicationVersion(QStringLiteral(VIMORA_VERSION));
+    installFontSubstitutes();
+}
+
+}  // namespace ApplicationSetup

@@ -1,0 +1,13 @@
+#pragma once
+
+// The application's attributes and platform choices, in one place: the program
+// and every test program call these, so that tests run the product's setup.
+namespace ApplicationSetup {
+
+// Before the QApplication exists: the windowing platform and the attributes.
+void beforeApplication();
+
+// Once it exists: the application's name and version, the font substitutes.
+void afterApplication();
+
+}  // namespace ApplicationSetup

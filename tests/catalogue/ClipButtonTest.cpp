@@ -1,0 +1,73 @@
+#include "catalogue/ClipButton.h"
+#include "catalogue/ClipPanel.h"
+#include "fakes/FakePlatform.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown, active window on fakes; start-up has loaded topic 1, whose twelve
+// buttons stand on their grid while ClipButton13 to ClipButton40 are parked.
+struct FocusFixture : ::testing::Test {
+    FakeWindow w;
+    ClipPanel& panel = *w.window->clipPanel();
+
+    void SetUp() override
+    {
+        w.window->show();
+        w.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+        w.fakes.player->urls.clear();
+    }
+
+    QWidget* tabFrom(QWidget* widget)
+    {
+        widget->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(widget, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    }
+};
+
+}  // namespace
+
+TEST_F(FocusFixture, TabPassesParkedButtonsBy)
+{
+    EXPECT_NE(tabFrom(panel.button(12)), panel.button(13));
+    // Round the whole focus chain: every placed button is reached, no parked one.
+    QSet<QWidget*> reached;
+    QWidget* at = panel.button(1);
+    at->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 1000; ++i) {
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        if (at == panel.button(1))
+            break;
+        reached << at;
+    }
+    for (int k = 2; k <= ClipPanel::SlotCount; ++k)
+        EXPECT_EQ(reached.contains(panel.button(k)), k <= 12) << "ClipButton" << k;
+    EXPECT_TRUE(w.fakes.player->urls.isEmpty());
+}
+
+TEST_F(FocusFixture, AButtonParkedWhileFocusedLetsGoAndSpacePlaysNothing)
+{
+    panel.button(12)->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(panel.button(12)->hasFocus());
+    w.window->loadTopic(17);  // six places: ClipButton12 is parked
+    EXPECT_FALSE(panel.button(12)->hasFocus());
+    QTest::keyClick(w.window.get(), Qt::Key_Space);
+    EXPECT_TRUE(w.fakes.player->urls.isEmpty());
+}
+
+TEST_F(FocusFixture, AButtonPlacedAgainTakesFocusAgain)
+{
+    w.window->loadTopic(2);  // twenty-five places
+    ASSERT_EQ(tabFrom(panel.button(12)), panel.button(13));
+    QTest::keyClick(panel.button(13), Qt::Key_Space);
+    ASSERT_EQ(w.fakes.player->urls.size(), 1);
+    EXPECT_TRUE(w.fakes.player->urls.front().contains(panel.slot(13).Path));
+    EXPECT_FALSE(panel.slot(13).Path.isEmpty());
+}
