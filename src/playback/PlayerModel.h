@@ -4,8 +4,8 @@
 #include <QString>
 
 // What the player is doing, in one place: its play state, the address it was
-// last given and the generation of that address. Every set-URL and close starts a
-// new generation, so a watcher can tell "stopped again" from "still stopped".
+// last given and the generation of that address. Every set-URL, stop and close
+// starts a new generation, so a watcher can tell "stopped again" from "still stopped".
 // Changes happen on the GUI thread only, and each one is signalled, so a nested
 // event loop that waits for the player wakes as soon as it changes.
 class PlayerModel : public QObject {

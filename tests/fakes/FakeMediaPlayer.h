@@ -19,7 +19,7 @@ public:
     {
         urls << url;
         logTo(log, QStringLiteral("player setURL ") + url);
-        writableModel().startLoad(url, Transitioning);
+        writableModel().startLoad(url, url.isEmpty() ? Stopped : Transitioning);
     }
     void close() override
     {
