@@ -10,6 +10,8 @@
 #include "catalogue/QuestionBox.h"
 #include "catalogue/TopicLoader.h"
 #include "catalogue/TopicStrip.h"
+#include "playback/ConnectionSpeed.h"
+#include "playback/LiveChannels.h"
 #include "playback/MediaPlayer.h"
 #include "web/InternetCache.h"
 #include "web/WebPane.h"
@@ -188,6 +190,9 @@ void MainWindow::buildControls()
         *m_platform.shell, *m_loc, *m_speed, *m_clipUrl});
     m_internetCache = std::make_unique<InternetCache>(*m_platform.urlCache, *m_list1, *m_label1);
     m_activation->ClearCachedUrl = [this](const QString& address) { m_internetCache->ClearCachedUrl(address); };
+    m_live = new LiveChannels(this, *m_platform.player, *m_platform.webBrowser1);
+    m_connectionSpeed = new ConnectionSpeed(this, *m_speed);
+    m_activation->ModemSpeed = [this] { m_connectionSpeed->ModemSpeed(); };
 }
 
 void MainWindow::stackControls()

@@ -10,7 +10,9 @@
 class ButtonEx;
 class ClipActivation;
 class ClipPanel;
+class ConnectionSpeed;
 class InternetCache;
+class LiveChannels;
 class PictureBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +20,7 @@ class QListWidget;
 class QMenu;
 class QTimer;
 class QuestionBox;
+class QuestionSeries;
 class TopicLoader;
 class TopicStrip;
 
@@ -36,6 +39,8 @@ public:
     ClipPanel* clipPanel() const { return m_clipPanel; }
     ClipActivation* clipActivation() const { return m_activation.get(); }
     TopicStrip* topicStrip() const { return m_topicStrip; }
+    ConnectionSpeed* connectionSpeed() const { return m_connectionSpeed; }
+    QuestionSeries* questionSeries() const { return m_series; }
     // The last window state that was not minimised: 0 normal, 2 maximised.
     int LastState() const { return m_lastState; }
 
@@ -84,6 +89,10 @@ private:
     QTimer* m_timer1 = nullptr;
     QMenu* m_mnutray = nullptr;
     TopicStrip* m_topicStrip = nullptr;
+    LiveChannels* m_live = nullptr;
+    ConnectionSpeed* m_connectionSpeed = nullptr;
+    QLineEdit* m_qaNum = nullptr;
+    QuestionSeries* m_series = nullptr;
     std::unique_ptr<TopicLoader> m_topics;
     std::unique_ptr<ClipActivation> m_activation;
     std::unique_ptr<InternetCache> m_internetCache;

@@ -5,6 +5,7 @@
 #include "fakes/FakePlatform.h"
 #include "widgets/ButtonEx.h"
 
+#include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -29,25 +30,59 @@ TEST(TopicStrip, AClickLoadsItsTopic)
     EXPECT_EQ(w.window->clipPanel()->ClipMode, "Ask");
 }
 
-TEST(TopicStrip, ScrollsPageByPageWithinItsEnds)
+TEST(TopicStrip, ArrowsPageWithinTheEnds)
+{
+    // Click sequences from the start (R right, L left) and where the strip ends.
+    const QList<std::pair<QString, int>> cases = {
+        {"", 0},
+        {"L", 0},
+        {"R", -160},
+        {"RRRRRR", -960},
+        {"RRRRRRR", -1120},
+        {"RRRRRRRR", -1120},
+        {"RRRRRRRRRRL", -960},
+        {"RRRRRRRLLLLLLL", 0},
+        {"RRRRRRRLLLLLLLL", 0},
+        {"RLRLR", -160},
+        {"LLRR", -320},
+    };
+    for (const auto& [clicks, left] : cases) {
+        SCOPED_TRACE(clicks.toStdString());
+        FakeWindow w;
+        for (QChar c : clicks)
+            emit w.control<ButtonEx>(c == u'R' ? "ScrolRight" : "ScrolLeft")->Click();
+        EXPECT_EQ(w.window->topicStrip()->stripLeft(), left);
+        EXPECT_EQ(w.control("ButtonBox3")->x(), left);
+    }
+}
+
+TEST(TopicStrip, RightArrowStopsBelowMinus969AndLeftOnlyAtZero)
+{
+    // The guards themselves, from places the arrows never reach.
+    const QList<std::tuple<int, const char*, int>> cases = {
+        {-968, "ScrolRight", -1128}, {-969, "ScrolRight", -969}, {-1000, "ScrolRight", -1000},
+        {-10, "ScrolLeft", 150},     {5, "ScrolLeft", 165},      {0, "ScrolLeft", 0},
+    };
+    for (const auto& [from, arrow, to] : cases) {
+        SCOPED_TRACE(std::to_string(from) + arrow);
+        FakeWindow w;
+        QWidget* strip = w.control("ButtonBox3");
+        strip->move(from, 0);
+        emit w.control<ButtonEx>(arrow)->Click();
+        EXPECT_EQ(strip->x(), to);
+    }
+}
+
+TEST(TopicStrip, LoadingATopicNeitherMovesNorMarksTheStrip)
 {
     FakeWindow w;
-    TopicStrip& strip = *w.window->topicStrip();
-    auto* left = w.control<ButtonEx>("ScrolLeft");
-    auto* right = w.control<ButtonEx>("ScrolRight");
-    emit left->Click();
-    EXPECT_EQ(strip.stripLeft(), 0);
-    for (int page = 1; page <= 7; ++page) {
-        emit right->Click();
-        EXPECT_EQ(strip.stripLeft(), -160 * page);
-    }
-    emit right->Click();
-    EXPECT_EQ(strip.stripLeft(), -1120) << "the last page shows topics 57 to 64";
-    for (int i = 0; i < 7; ++i)
-        emit left->Click();
-    EXPECT_EQ(strip.stripLeft(), 0);
-    // Loading a topic leaves the strip where it is.
-    emit right->Click();
-    w.window->loadTopic(3);
-    EXPECT_EQ(strip.stripLeft(), -160);
+    emit w.control<ButtonEx>("ScrolRight")->Click();
+    auto* b = w.control<ButtonEx>("SegBut10");
+    const QImage before = b->grab().toImage();
+    emit b->Click();
+    EXPECT_EQ(w.window->topicStrip()->stripLeft(), -160);
+    EXPECT_EQ(b->grab().toImage(), before);
+    EXPECT_EQ(b->Caption(), "10");
+    EXPECT_EQ(w.control<ButtonEx>("ScrolLeft")->toolTip(), "Scroll Left");
+    EXPECT_EQ(w.control<ButtonEx>("ScrolRight")->Caption(), QString(QChar(216)));
 }

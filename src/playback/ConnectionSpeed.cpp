@@ -1,0 +1,46 @@
+#include "playback/ConnectionSpeed.h"
+
+#include "widgets/ButtonEx.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+QString ConnectionSpeed::code(int k)
+{
+    // The second button's tooltip says 54, but the recordings are named 56.
+    static const char* const codes[ButtonCount] = {"28", "56", "64", "128"};
+    return k >= 1 && k <= ButtonCount ? QString::fromLatin1(codes[k - 1]) : QString();
+}
+
+ConnectionSpeed::ConnectionSpeed(QWidget* window, QLineEdit& speed)
+    : QObject(window)
+    , m_speed(speed)
+{
+    for (int k = 1; k <= ButtonCount; ++k) {
+        m_buttons[k - 1] = window->findChild<ButtonEx*>(QStringLiteral("Option%1").arg(k));
+        if (m_buttons[k - 1])
+            connect(m_buttons[k - 1], &ButtonEx::Click, this, [this, k] { choose(k); });
+    }
+}
+
+void ConnectionSpeed::choose(int k)
+{
+    ButtonEx* chosen = m_buttons[k - 1];
+    if (chosen) {
+        chosen->setValue(1);
+        chosen->setEnabled(false);
+    }
+    m_speed.setText(code(k));
+    for (ButtonEx* other : m_buttons) {
+        if (other && other != chosen)
+            other->setEnabled(true);
+    }
+}
+
+void ConnectionSpeed::ModemSpeed()
+{
+    for (int k = 1; k <= ButtonCount; ++k) {
+        if (m_buttons[k - 1] && m_buttons[k - 1]->Value() == 1)
+            m_speed.setText(code(k));
+    }
+}

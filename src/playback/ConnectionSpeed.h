@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class ButtonEx;
+class QLineEdit;
+class QWidget;
+
+// The four speed buttons Option1 to Option4 and the speed code they write into
+// the hidden box `speed`. The chosen button is disabled, the other three enabled.
+// A click also leaves Value 1 on its button, and nothing sets it back, so
+// ModemSpeed later picks the fastest button ever chosen.
+class ConnectionSpeed : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int ButtonCount = 4;
+    // The code button k (1 to 4) writes: "28", "56", "64", "128".
+    static QString code(int k);
+
+    // `window` holds Option1..Option4.
+    ConnectionSpeed(QWidget* window, QLineEdit& speed);
+
+    // The click of Option<k>.
+    void choose(int k);
+    // Writes the code of every button whose Value is 1, in order, into `speed`:
+    // the last of them wins; with none, `speed` keeps its text.
+    void ModemSpeed();
+
+private:
+    QLineEdit& m_speed;
+    std::array<ButtonEx*, ButtonCount> m_buttons{};
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class MediaPlayer;
+class QWidget;
+
+// The seven live buttons of LiveBcastBox and their seven small twins in
+// MiniViewerButtons. A click hides the page pane and hands the player the
+// button's stream; nothing else changes.
+class LiveChannels : public QObject {
+    Q_OBJECT
+public:
+    struct Channel {
+        const char* button;  // in LiveBcastBox
+        const char* mini;    // its twin in MiniViewerButtons
+        const char* stream;
+    };
+    static constexpr int ChannelCount = 7;
+    static const Channel& channel(int i);
+
+    // `window` holds the buttons; `webBrowser1` is the page pane the click hides.
+    LiveChannels(QWidget* window, MediaPlayer& player, QWidget& webBrowser1);
+
+    void play(const QString& stream);
+
+private:
+    MediaPlayer& m_player;
+    QWidget& m_webBrowser1;
+};
