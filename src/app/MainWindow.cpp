@@ -13,12 +13,14 @@
 #include "playback/ConnectionSpeed.h"
 #include "playback/LiveChannels.h"
 #include "playback/MediaPlayer.h"
+#include "playback/QuestionSeries.h"
 #include "web/InternetCache.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Units.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -193,6 +195,19 @@ void MainWindow::buildControls()
     m_live = new LiveChannels(this, *m_platform.player, *m_platform.webBrowser1);
     m_connectionSpeed = new ConnectionSpeed(this, *m_speed);
     m_activation->ModemSpeed = [this] { m_connectionSpeed->ModemSpeed(); };
+
+    auto* qaBox = findChild<QWidget*>(QStringLiteral("QAContPlayBox"));
+    m_qaNum = textBox(qaBox ? qaBox : this, "QANum", Units::twipsRect(338, 15, 435, 285), QStringLiteral("0"));
+    m_qaNum->setAlignment(Qt::AlignCenter);
+    m_qaNum->setToolTip(QStringLiteral("Enter Question Number you want to start watching (1-645 only)"));
+    {
+        QPalette pal = m_qaNum->palette();
+        pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+        pal.setColor(QPalette::Text, Qt::black);
+        m_qaNum->setPalette(pal);
+    }
+    m_series = new QuestionSeries({*button("QAContPlay"), *button("QAStop"), *m_qaNum, *m_speed, *m_platform.player},
+                                  QString::fromLatin1(Endpoints::SeriesBaseUrl), this);
 }
 
 void MainWindow::stackControls()
@@ -311,6 +326,13 @@ void MainWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     windowResized();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    // A question series waiting for the player ends with the window.
+    m_series->endWaits();
+    QWidget::closeEvent(e);
 }
 
 void MainWindow::changeEvent(QEvent* e)

@@ -8,6 +8,8 @@ namespace Endpoints {
 // Recorded clips: MediaBaseUrl + media key + speed code + ".wmv".
 inline constexpr char MediaServer[] = "http://media.elmstead.example";
 inline constexpr char MediaBaseUrl[] = "http://media.elmstead.example/vimora/";
+// The question series: SeriesBaseUrl + "q12/q12-" + speed code + ".wmv".
+inline constexpr char SeriesBaseUrl[] = "http://media.elmstead.example/vimora/q/";
 
 // Live streams.
 inline constexpr char HarrowgateLive1[] = "http://live.harrowgate.example/livecontent/s3n2.asx";
