@@ -8,7 +8,8 @@ extension only:
 
   .wmv              a short clip, WMV in ASF, made with ffmpeg on the first
                     request and kept in a temporary folder (404 without ffmpeg)
-  .asx              a playlist whose entry is the same address ending in .wmv
+  .asx              a playlist whose entry is the same address ending in .wmv,
+                    written in the style that ?style= names (PLAYLIST_STYLES)
   .jpg .jpeg .png   a PNG picture (the engines go by its content, not its name)
   .gif              whose colour and drawn number change on every request
   .ico              404
@@ -20,6 +21,7 @@ marker segment:
   --slow GLOB       or /_slow/  wait --slow-seconds before answering
   --cut-off GLOB    or /_cut/   announce the full length, send half, hang up
 Globs are matched against the full address, e.g. '*/QL/*' or '*.wmv'.
+  --tiny GLOB                   serve a clip of --tiny-seconds (default 1)
 
 Each request is logged as "METHOD URL STATUS" to stderr and to --log FILE.
 With --port 0 a free port is chosen; the first line on stdout is "PORT <n>".
@@ -40,7 +42,7 @@ import threading
 import time
 import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
-from urllib.parse import urlsplit, urlunsplit
+from urllib.parse import parse_qsl, urlsplit, urlunsplit
 
 PICTURE_EXTENSIONS = (".jpg", ".jpeg", ".png", ".gif")
 PALETTE = [(200, 40, 40), (40, 160, 60), (40, 70, 200), (220, 180, 30),
@@ -84,22 +86,76 @@ def png_picture(number, width=320, height=240):
             + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
 
 
+# The playlist styles of ?style=NAME on an .asx address, as broadcasters write
+# them. `clip` is the address of the clip, `here` the playlist's own address
+# without its query; every text is a format string over both.
+PLAYLIST_STYLES = {
+    "plain": '<asx version="3.0">\n  <title>Sample stream</title>\n'
+             '  <entry><ref href="{clip}"/></entry>\n</asx>\n',
+    # A byte order mark, an XML declaration, comments, upper-case names.
+    "declared": '\ufeff<?xml version="1.0" encoding="utf-8"?>\r\n<!-- sample -->\r\n'
+                '<ASX VERSION="3.0">\r\n<TITLE>Sample &amp; stream</TITLE>\r\n'
+                '<ENTRY><!-- first --><REF HREF="{clip}" /></ENTRY>\r\n</ASX>\r\n',
+    # Names in mixed case and values without quotes.
+    "unquoted": '<Asx Version=3.0>\n<Entry>\n<Ref Href={clip} />\n</Entry>\n</Asx>\n',
+    # A relative address.
+    "relative": '<asx version="3.0"><entry><ref href="{name}"/></entry></asx>\n',
+    # An entry reference to the plain playlist.
+    "entryref": '<asx version="3.0"><entryref href="{here}?style=plain"/></asx>\n',
+    # Alternatives: the first is not found, the second plays.
+    "alternatives": '<asx version="3.0"><entry><ref href="{missing}"/>'
+                    '<ref href="{clip}"/></entry></asx>\n',
+    # Alternatives: the first stalls (answers after --slow-seconds), the second plays.
+    "stalled": '<asx version="3.0"><entry><ref href="{slow}"/>'
+               '<ref href="{clip}"/></entry></asx>\n',
+    # Two entries, one after the other.
+    "two": '<asx version="3.0"><entry><ref href="{clip}"/></entry>'
+           '<entry><ref href="{second}"/></entry></asx>\n',
+    # The clip as an mms address: asked over http first.
+    "mms": '<asx version="3.0"><entry><ref href="{mms}"/></entry></asx>\n',
+    # A playlist that refers to itself, then the clip.
+    "loop": '<asx version="3.0"><entryref href="{here}?style=loop"/>'
+            '<entry><ref href="{clip}"/></entry></asx>\n',
+    "empty": '',
+    "truncated": '<asx version="3.0"><entry><ref hre',
+}
+
+
+def playlist_text(style, parts, path):
+    """The playlist for an .asx address in the named style (plain when unknown)."""
+    stem = path[:-4]
+    clip = urlunsplit((parts.scheme, parts.netloc, stem + ".wmv", "", ""))
+    here = urlunsplit((parts.scheme, parts.netloc, path, "", ""))
+    missing = urlunsplit((parts.scheme, parts.netloc, "/_404" + stem + ".wmv", "", ""))
+    mms = urlunsplit(("mms", parts.netloc, stem + ".wmv", "", ""))
+    slow = urlunsplit((parts.scheme, parts.netloc, "/_slow" + stem + ".wmv", "", ""))
+    second = urlunsplit((parts.scheme, parts.netloc, stem + "-2.wmv", "", ""))
+    name = stem.rsplit("/", 1)[-1] + ".wmv"
+    text = PLAYLIST_STYLES.get(style, PLAYLIST_STYLES["plain"])
+    escape = html.escape
+    return text.format(clip=escape(clip), here=escape(here), missing=escape(missing),
+                       mms=escape(mms), name=escape(name), slow=escape(slow),
+                       second=escape(second)).encode("utf-8")
+
+
 class ClipMaker:
-    """Makes the one sample clip that every .wmv address serves, once."""
+    """Makes each sample clip that the .wmv addresses serve, once per length."""
 
     def __init__(self, folder, seconds):
-        self.path = os.path.join(folder, "sample.wmv")
+        self.folder = folder
         self.seconds = seconds
         self.lock = threading.Lock()
 
-    def clip(self):
+    def clip(self, seconds=None):
         """The clip's bytes, or None when ffmpeg is missing or fails."""
+        seconds = seconds or self.seconds
         with self.lock:
+            self.path = os.path.join(self.folder, f"sample-{seconds}.wmv")
             if not os.path.exists(self.path):
                 ffmpeg = shutil.which("ffmpeg")
                 if not ffmpeg:
                     return None
-                duration = str(self.seconds)
+                duration = str(seconds)
                 command = [ffmpeg, "-nostdin", "-loglevel", "error", "-y",
                            "-f", "lavfi", "-i", f"testsrc=size=320x240:rate=15:duration={duration}",
                            "-f", "lavfi", "-i", f"sine=frequency=440:duration={duration}",
@@ -154,15 +210,15 @@ class Handler(BaseHTTPRequestHandler):
         extension = os.path.splitext(path)[1].lower()
         status, kind, body = 200, "text/html; charset=utf-8", None
         if extension == ".wmv":
-            body = self.server.clips.clip()
+            tiny = any(fnmatch.fnmatchcase(url, g) for g in self.server.options.tiny)
+            body = self.server.clips.clip(self.server.options.tiny_seconds if tiny else None)
             kind = "video/x-ms-wmv"
             if body is None:
                 status, kind, body = 404, "text/plain", b"no clip maker (ffmpeg) here\n"
         elif extension == ".asx":
             kind = "video/x-ms-asf"
-            clip = html.escape(urlunsplit((parts.scheme, parts.netloc, path[:-4] + ".wmv", "", "")))
-            body = (f'<asx version="3.0">\n  <title>Sample stream</title>\n'
-                    f'  <entry><ref href="{clip}"/></entry>\n</asx>\n').encode()
+            style = dict(parse_qsl(parts.query)).get("style", "plain")
+            body = playlist_text(style, parts, path)
         elif extension in PICTURE_EXTENSIONS:
             kind, body = "image/png", png_picture(self.server.count(url))
         elif extension == ".ico":
@@ -256,6 +312,9 @@ def main():
     parser.add_argument("--slow", action="append", default=[], metavar="GLOB")
     parser.add_argument("--slow-seconds", type=float, default=5.0)
     parser.add_argument("--cut-off", action="append", default=[], metavar="GLOB")
+    parser.add_argument("--tiny", action="append", default=[], metavar="GLOB",
+                        help="serve a clip of --tiny-seconds for these addresses")
+    parser.add_argument("--tiny-seconds", type=int, default=1)
     options = parser.parse_args()
 
     # Stopping by SIGTERM cleans up like Ctrl+C: the temporary clip folder goes.

@@ -7,7 +7,7 @@ bool VlcEventQueue::push(const Event& event)
         // Only the trailing run of progress events may merge, so no progress
         // moves across a state event.
         for (auto it = m_events.rbegin(); it != m_events.rend() && it->progress; ++it) {
-            if (it->type == event.type && it->generation == event.generation) {
+            if (it->type == event.type && it->generation == event.generation && it->attempt == event.attempt) {
                 *it = event;
                 return false;
             }

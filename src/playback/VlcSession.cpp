@@ -1,6 +1,8 @@
 #include "playback/VlcSession.h"
 
+#include "playback/AsxPlaylist.h"
 #include "playback/MediaPlayer.h"
+#include "playback/PlaylistResolver.h"
 #include "playback/VlcHandles.h"
 #include "playback/VlcInstanceMaker.h"
 #include "playback/VlcVideoSurface.h"
@@ -41,6 +43,10 @@ const libvlc_event_e kListPlayerEvents[] = {
     libvlc_MediaListPlayerStopped,
 };
 
+// An address that shows no sign of opening within this time gives way to the
+// next alternative.
+constexpr int kOpeningTimeoutMs = 15000;
+
 // An address with a scheme ("http://", "mms://", "file://") goes to the engine as
 // it is; anything else is a local path.
 bool hasScheme(const QString& url)
@@ -69,12 +75,13 @@ struct VlcSession::Engine {
 // callbacks are given; the subscriptions come last, so they are detached before
 // the players are released and no callback runs while they stop.
 struct VlcSession::Load {
-    Load(VlcSession* session, quint64 generation)
-        : session(session), generation(generation)
+    Load(VlcSession* session, quint64 generation, quint64 attempt)
+        : session(session), generation(generation), attempt(attempt)
     {
     }
     VlcSession* session;
     quint64 generation;
+    quint64 attempt;
     Vlc::MediaList list;
     Vlc::Player player;
     Vlc::ListPlayer listPlayer;
@@ -88,6 +95,13 @@ VlcSession::VlcSession(PlayerModel& model, const QStringList& extraArguments, QO
     , m_extraArguments(extraArguments)
     , m_engine(std::make_unique<Engine>(this))
 {
+    m_openingTimer.setSingleShot(true);
+    m_openingTimer.setInterval(kOpeningTimeoutMs);
+    connect(&m_openingTimer, &QTimer::timeout, this, [this] {
+        const int state = m_model.state();
+        if (m_load && (state == MediaPlayer::Transitioning || state == MediaPlayer::Buffering))
+            handle(EngineEvent::Error, 0);
+    });
 }
 
 // The address's engine objects go first (see the members' order): once they are
@@ -118,21 +132,76 @@ bool VlcSession::hasEngine() const
 
 void VlcSession::setURL(const QString& url)
 {
-    m_load.reset();
+    dropAddress();
     m_model.startLoad(url, url.isEmpty() ? MediaPlayer::Stopped : MediaPlayer::Transitioning);
+    if (url.isEmpty())
+        return;
+    if (AsxPlaylist::isPlaylistAddress(url)) {
+        m_resolver = std::make_unique<PlaylistResolver>();
+        const quint64 generation = m_model.generation();
+        connect(m_resolver.get(), &PlaylistResolver::resolved, this,
+                [this, generation](const QList<QStringList>& entries) { entriesResolved(generation, entries); });
+        m_resolver->resolve(url);
+        return;
+    }
+    m_entries = {AsxPlaylist::addressesFor(url)};
     play();
 }
 
 void VlcSession::close()
 {
-    m_load.reset();
+    dropAddress();
     m_model.startLoad(QString(), MediaPlayer::Stopped);
 }
 
 void VlcSession::stop()
 {
-    m_load.reset();
+    dropAddress();
     m_model.startLoad(m_model.address(), MediaPlayer::Stopped);
+}
+
+void VlcSession::dropAddress()
+{
+    m_load.reset();
+    m_openingTimer.stop();
+    m_entries.clear();
+    m_entry = m_alternative = 0;
+    // It may be the one signalling now.
+    if (m_resolver) {
+        m_resolver->disconnect(this);
+        m_resolver.release()->deleteLater();
+    }
+}
+
+void VlcSession::entriesResolved(quint64 generation, const QList<QStringList>& entries)
+{
+    if (generation != m_model.generation() || m_model.state() != MediaPlayer::Transitioning)
+        return;
+    m_entries = entries;
+    m_entry = m_alternative = 0;
+    if (m_entries.isEmpty())
+        m_model.setState(MediaPlayer::Stopped);
+    else
+        play();
+}
+
+bool VlcSession::advance(bool nextEntry)
+{
+    if (m_entries.isEmpty())
+        return false;
+    if (!nextEntry && m_alternative + 1 < m_entries[m_entry].size()) {
+        ++m_alternative;
+    } else if (m_entry + 1 < m_entries.size()) {
+        ++m_entry;
+        m_alternative = 0;
+    } else {
+        return false;
+    }
+    m_load.reset();
+    m_openingTimer.stop();
+    m_model.setState(MediaPlayer::Transitioning);
+    play();
+    return true;
 }
 
 void VlcSession::togglePause()
@@ -191,9 +260,9 @@ void VlcSession::playPendingAddress()
 // for it. A failure of the engine ends in Stopped.
 void VlcSession::play()
 {
-    const QString url = m_model.address();
-    if (url.isEmpty() || (!hasEngine() && !m_engine->failed))
+    if (m_load || m_entries.isEmpty() || (!hasEngine() && !m_engine->failed))
         return;
+    const QString url = m_entries[m_entry].value(m_alternative);
     libvlc_instance_t* instance = m_engine->instance.get();
     Vlc::Media media;
     if (instance) {
@@ -201,14 +270,17 @@ void VlcSession::play()
                         ? libvlc_media_new_location(instance, url.toUtf8().constData())
                         : libvlc_media_new_path(instance, QDir::toNativeSeparators(url).toUtf8().constData()));
     }
-    auto load = std::make_unique<Load>(this, m_model.generation());
+    m_engineAddress = url;
+    auto load = std::make_unique<Load>(this, m_model.generation(), ++m_attempt);
     if (media) {
         load->list.reset(libvlc_media_list_new(instance));
         load->player.reset(libvlc_media_player_new(instance));
         load->listPlayer.reset(libvlc_media_list_player_new(instance));
     }
-    if (!load->list || !load->player || !load->listPlayer || libvlc_media_list_add_media(load->list.get(), media.get()) != 0) {
-        m_model.setState(MediaPlayer::Stopped);
+    if (url.isEmpty() || !load->list || !load->player || !load->listPlayer
+        || libvlc_media_list_add_media(load->list.get(), media.get()) != 0) {
+        if (!advance(false))
+            m_model.setState(MediaPlayer::Stopped);
         return;
     }
     libvlc_media_list_player_set_media_player(load->listPlayer.get(), load->player.get());
@@ -222,6 +294,8 @@ void VlcSession::play()
                              &VlcSession::onEngineEvent, load.get());
     m_load = std::move(load);
     applyAudio();
+    m_buffered = 0;
+    m_openingTimer.start();
     libvlc_media_list_player_play(m_load->listPlayer.get());
 }
 
@@ -254,13 +328,18 @@ void VlcSession::onEngineEvent(const libvlc_event_t* event, void* data)
     case libvlc_MediaListPlayerStopped: kind = EngineEvent::ListEnded; break;
     default: return;
     }
-    load->session->postEngineEvent(load->generation, kind, value);
+    load->session->post(load->generation, load->attempt, kind, value);
 }
 
 void VlcSession::postEngineEvent(quint64 generation, EngineEvent event, float value)
 {
+    post(generation, m_attempt.load(), event, value);
+}
+
+void VlcSession::post(quint64 generation, quint64 attempt, EngineEvent event, float value)
+{
     const bool progress = event == EngineEvent::Buffering;
-    if (m_queue.push({generation, int(event), value, progress}))
+    if (m_queue.push({generation, attempt, int(event), value, progress}))
         QMetaObject::invokeMethod(this, [this] { takeEngineEvents(); }, Qt::QueuedConnection);
 }
 
@@ -269,7 +348,7 @@ void VlcSession::takeEngineEvents()
     for (const VlcEventQueue::Event& event : m_queue.take()) {
         // Read for each event: a slot watching the model may set a new address
         // while an event is handled.
-        if (event.generation == m_model.generation())
+        if (event.generation == m_model.generation() && event.attempt == m_attempt.load())
             handle(EngineEvent(event.type), event.value);
     }
 }
@@ -282,12 +361,17 @@ void VlcSession::handle(EngineEvent event, float value)
         break;
     case EngineEvent::Buffering: {
         const int percent = int(value);
+        // Data arriving gives the address more time; a stalled server sends none.
+        if (percent > m_buffered && m_openingTimer.isActive())
+            m_openingTimer.start();
+        m_buffered = qMax(m_buffered, percent);
         emit buffering(percent);
         if (percent < 100 && m_model.state() == MediaPlayer::Transitioning)
             m_model.setState(MediaPlayer::Buffering);
         break;
     }
     case EngineEvent::Playing:
+        m_openingTimer.stop();
         applyAudio();  // the audio output may be new with this entry
         m_model.setState(MediaPlayer::Playing);
         break;
@@ -295,14 +379,23 @@ void VlcSession::handle(EngineEvent event, float value)
         m_model.setState(MediaPlayer::Paused);
         break;
     case EngineEvent::EndReached:
-        // The list player decides next: the following entry of a playlist, or
-        // the end (reported by ListEnded, which may come first).
+        // The next entry of a playlist; else the end, reported by ListEnded
+        // (which may come first).
+        if (m_model.state() != MediaPlayer::Stopped && advance(true))
+            break;
         if (m_model.state() != MediaPlayer::Stopped)
             m_model.setState(MediaPlayer::Transitioning);
         break;
     case EngineEvent::Error:
-        // The list player does not go on after a failed entry.
+        // The next alternative, or the next entry; else the end.
+        m_openingTimer.stop();
+        if (advance(false))
+            break;
+        m_model.setState(MediaPlayer::Stopped);
+        break;
     case EngineEvent::ListEnded:
+        if (m_model.state() != MediaPlayer::Stopped && advance(true))
+            break;
         m_model.setState(MediaPlayer::Stopped);
         break;
     }

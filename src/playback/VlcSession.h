@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
+#include <atomic>
 #include <memory>
 
 class PlayerModel;
+class PlaylistResolver;
 class VlcVideoSurface;
 struct libvlc_event_t;
 
@@ -23,6 +26,14 @@ struct libvlc_event_t;
 // the engine's threads, queued (a burst of buffering reports merged into its
 // latest) and handled on the GUI thread, where events of an older generation are
 // dropped: a late "ended" of the previous address never ends the next one.
+//
+// A playlist address (.asx) is read by the session itself (PlaylistResolver):
+// the engine is handed its entries' concrete addresses one after the other, and
+// the alternatives of an entry in order until one plays: a failure, or no sign
+// of opening within the opening timeout, moves to the next alternative, then to
+// the next entry. Switching entries keeps the model's generation; engine events
+// also carry the load they came from, so the previous load's late events are
+// dropped. A playlist with nothing to play ends in Stopped.
 //
 // Play states: Undefined before any address; Transitioning from set-URL until the
 // engine opens, and between the entries of a playlist; Buffering while the engine
@@ -75,6 +86,13 @@ public:
     // is handled later on the GUI thread.
     void postEngineEvent(quint64 generation, EngineEvent event, float value = 0);
 
+    // How long a concrete address may go without starting to play, and without
+    // its buffer filling further, before the next alternative is tried (or, for
+    // the last, the player stops).
+    void setOpeningTimeout(int ms) { m_openingTimer.setInterval(ms); }
+    // The concrete address handed to the engine last (empty before any).
+    QString engineAddress() const { return m_engineAddress; }
+
 signals:
     // The engine's buffer filling, in percent, as reported while it buffers.
     void buffering(int percent);
@@ -87,6 +105,12 @@ private:
     void handle(EngineEvent event, float value);
     void playPendingAddress();
     void play();
+    void entriesResolved(quint64 generation, const QList<QStringList>& entries);
+    // Moves to the next alternative (or the next entry when `nextEntry`, or when
+    // the entry has none left) and plays it; false when the list is done.
+    bool advance(bool nextEntry);
+    void dropAddress();
+    void post(quint64 generation, quint64 attempt, EngineEvent event, float value);
     void applyAudio();
 
     PlayerModel& m_model;
@@ -101,4 +125,15 @@ private:
     struct Engine;
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<Load> m_load;
+
+    // The concrete addresses of the model's address: entries, each with its
+    // alternatives; empty while a playlist is read.
+    QList<QStringList> m_entries;
+    qsizetype m_entry = 0;
+    qsizetype m_alternative = 0;
+    std::unique_ptr<PlaylistResolver> m_resolver;
+    QString m_engineAddress;
+    std::atomic<quint64> m_attempt{0};
+    QTimer m_openingTimer;
+    int m_buffered = 0;  // the highest buffer fill reported for the load, in percent
 };

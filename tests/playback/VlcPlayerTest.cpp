@@ -450,3 +450,80 @@ TEST_F(StalledDownload, ANewAddressReturnsAtOnceAndPlays)
 }
 
 }  // namespace
+
+namespace {
+
+// Playlists as broadcasters write them, read by the player itself, against the
+// sample server as the proxy for every host.
+class Playlists : public VlcPlayerTest {
+protected:
+    void SetUp() override
+    {
+        VlcPlayerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (!server.start({QStringLiteral("--clip-seconds"), QStringLiteral("2"), QStringLiteral("--slow-seconds"),
+                           QStringLiteral("60")}))
+            GTEST_SKIP() << server.error().toStdString();
+        qputenv("http_proxy", server.proxyUrl().toUtf8());
+        showView();
+    }
+    void TearDown() override
+    {
+        player.reset();
+        qunsetenv("http_proxy");
+    }
+
+    SampleServer server;
+    const QString live = QStringLiteral("http://live.daxmoor.example/live1.asx");
+    const QString clip = QStringLiteral("http://live.daxmoor.example/live1.wmv");
+};
+
+TEST_F(Playlists, EveryStyleReachesItsClipOrEndsStopped)
+{
+    session().setOpeningTimeout(2000);
+    struct Case {
+        const char* style;
+        QString engineAddress;  // empty: ends Stopped without playing
+    };
+    const QList<Case> cases = {
+        {"plain", clip},        {"declared", clip}, {"unquoted", clip}, {"relative", clip},
+        {"entryref", clip},     {"loop", clip},     {"alternatives", clip},
+        {"mms", clip},          // asked over http first
+        {"stalled", clip},      // the first alternative gives way after the opening timeout
+        {"empty", {}},          {"truncated", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const QString address = live + QStringLiteral("?style=") + QLatin1String(c.style);
+        player->setURL(address);
+        EXPECT_EQ(player->URL(), address);
+        if (c.engineAddress.isEmpty()) {
+            EXPECT_TRUE(waitForState(MediaPlayer::Stopped, 10000));
+            continue;
+        }
+        EXPECT_TRUE(waitForState(MediaPlayer::Playing, 20000)) << server.log().toStdString();
+        EXPECT_EQ(session().engineAddress(), c.engineAddress);
+    }
+    EXPECT_EQ(server.served(QStringLiteral("http://live.daxmoor.example/_404/live1.wmv"), 404), 1);
+    EXPECT_EQ(server.served(live + QStringLiteral("?style=loop")), 1) << "the playlist that refers to itself is read once";
+
+    // A playlist that is not there ends stopped too.
+    player->setURL(QStringLiteral("http://live.daxmoor.example/_404/gone.asx"));
+    EXPECT_TRUE(waitForState(MediaPlayer::Stopped, 10000));
+}
+
+TEST_F(Playlists, EntriesPlayOneAfterTheOtherWithoutEndingTheWait)
+{
+    player->setURL(live + QStringLiteral("?style=two"));
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing, 20000));
+    EXPECT_EQ(session().engineAddress(), clip);
+    const quint64 generation = player->model().generation();
+    states.clear();
+    ASSERT_TRUE(waitFor([&] { return session().engineAddress().endsWith("live1-2.wmv"); }, 20000));
+    EXPECT_FALSE(states.contains(MediaPlayer::Stopped)) << "between two entries the player is not stopped";
+    EXPECT_TRUE(waitForState(MediaPlayer::Stopped, 20000));
+    EXPECT_EQ(player->model().generation(), generation);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "playback/PlaylistResolver.h"
+
+#include "playback/AsxPlaylist.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+// The proxies of the environment (http_proxy, no_proxy), as the engine uses them.
+class EnvironmentProxies : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
+};
+
+// Playlists are small; anything larger is no playlist.
+constexpr qint64 kLargestPlaylist = 1 << 20;
+
+}  // namespace
+
+PlaylistResolver::PlaylistResolver(QObject* parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+    m_network->setProxyFactory(new EnvironmentProxies);
+    m_network->setTransferTimeout(FetchTimeoutMs);
+    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+PlaylistResolver::~PlaylistResolver() = default;
+
+void PlaylistResolver::resolve(const QString& url)
+{
+    m_slots = {{{}, url, 0}};
+    m_seen.clear();
+    m_done = false;
+    fetchNext();
+}
+
+void PlaylistResolver::fetchNext()
+{
+    for (qsizetype i = 0; i < m_slots.size(); ++i) {
+        if (m_slots[i].ref.isEmpty())
+            continue;
+        const Slot slot = m_slots[i];
+        if (slot.depth > MaxDepth || m_seen.contains(slot.ref)) {
+            m_slots.removeAt(i--);
+            continue;
+        }
+        m_seen.insert(slot.ref);
+        const QUrl url = QUrl(slot.ref).scheme().isEmpty() ? QUrl::fromLocalFile(slot.ref) : QUrl(slot.ref);
+        QNetworkReply* reply = m_network->get(QNetworkRequest(url));
+        connect(reply, &QNetworkReply::finished, this, [this, reply, slot] { take(reply, {slot.ref, slot.depth}); });
+        return;
+    }
+    m_done = true;
+    QList<QStringList> entries;
+    for (const Slot& slot : std::as_const(m_slots))
+        entries << slot.alternatives;
+    emit resolved(entries);
+}
+
+void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
+{
+    reply->deleteLater();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < m_slots.size() && at < 0; ++i)
+        if (m_slots[i].ref == pending.url && m_slots[i].depth == pending.depth)
+            at = i;
+    if (at < 0)
+        return;
+    m_slots.removeAt(at);
+    if (reply->error() != QNetworkReply::NoError) {
+        fetchNext();
+        return;
+    }
+    const QByteArray data = reply->read(kLargestPlaylist);
+    if (!data.left(4096).toLower().contains("<asx")) {
+        // Not a playlist after all: the engine reads the address itself.
+        m_slots.insert(at, {AsxPlaylist::addressesFor(pending.url), {}, pending.depth});
+        fetchNext();
+        return;
+    }
+    const AsxPlaylist playlist = AsxPlaylist::parse(data, reply->url());
+    QList<Slot> found;
+    for (const AsxPlaylist::Item& item : playlist.items) {
+        if (!item.entryRef.isEmpty()) {
+            found.append({{}, item.entryRef, pending.depth + 1});
+            continue;
+        }
+        QStringList alternatives;
+        for (const QString& ref : item.alternatives)
+            alternatives << AsxPlaylist::addressesFor(ref);
+        found.append({alternatives, {}, pending.depth});
+    }
+    for (qsizetype i = 0; i < found.size(); ++i)
+        m_slots.insert(at + i, found[i]);
+    fetchNext();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Turns a playlist address into the concrete addresses the engine plays: reads
+// the ASX text over the network (through the proxy the environment names, as
+// the engine does), follows entry references in place up to MaxDepth levels,
+// never the same playlist twice, and gives each entry's alternatives in order.
+// An address that does not answer with a playlist is handed on as it is; one
+// that cannot be read at all gives no entries.
+class PlaylistResolver : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MaxDepth = 5;
+    static constexpr int FetchTimeoutMs = 15000;
+
+    explicit PlaylistResolver(QObject* parent = nullptr);
+    ~PlaylistResolver() override;
+
+    // Starts reading; resolved() follows once, later, on this thread.
+    void resolve(const QString& url);
+
+signals:
+    void resolved(const QList<QStringList>& entries);
+
+private:
+    struct Pending {
+        QString url;
+        int depth;
+    };
+    void fetchNext();
+    void take(QNetworkReply* reply, const Pending& pending);
+
+    QNetworkAccessManager* m_network;
+    // Entries found so far, and what still has to be read, in play order: an
+    // entry reference is read where it stands.
+    struct Slot {
+        QStringList alternatives;
+        QString ref;
+        int depth = 0;
+    };
+    QList<Slot> m_slots;
+    QSet<QString> m_seen;
+    bool m_done = false;
+};
