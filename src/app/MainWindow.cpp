@@ -5,6 +5,7 @@
 #include "app/WindowLayout.h"
 #include "app/WindowSystem.h"
 #include "assets/Endpoints.h"
+#include "bible/BibleLibrary.h"
 #include "catalogue/ClipActivation.h"
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
@@ -12,6 +13,7 @@
 #include "catalogue/TopicStrip.h"
 #include "playback/MediaPlayer.h"
 #include "web/InternetCache.h"
+#include "web/LinksBox.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/PictureBox.h"
@@ -180,6 +182,11 @@ void MainWindow::buildControls()
 
     m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
     m_topicStrip = new TopicStrip(this, [this](int n) { loadTopic(n); });
+    m_bible = new BibleLibrary(this, *m_clipPanel, *m_platform.webBrowser1, *m_platform.webBrowser2, m_photos);
+    // The player's height is that of the widget placed as WMP1.
+    m_links = new LinksBox(this, LinksBox::Controls{*m_clipPanel, *m_wmpBox->findChild<QWidget*>(QStringLiteral("WMP1")),
+                                                    *m_platform.webBrowser1, *m_platform.webBrowser2,
+                                                    *m_platform.shell, m_photos});
     m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{
         *m_clipPanel, *m_platform.player, *m_platform.webBrowser1, *m_platform.webBrowser2,
         *m_platform.shell, *m_loc, *m_speed, *m_clipUrl});

@@ -7,10 +7,12 @@
 #include <QWidget>
 #include <memory>
 
+class BibleLibrary;
 class ButtonEx;
 class ClipActivation;
 class ClipPanel;
 class InternetCache;
+class LinksBox;
 class PictureBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +38,8 @@ public:
     ClipPanel* clipPanel() const { return m_clipPanel; }
     ClipActivation* clipActivation() const { return m_activation.get(); }
     TopicStrip* topicStrip() const { return m_topicStrip; }
+    BibleLibrary* bibleLibrary() const { return m_bible; }
+    LinksBox* linksBox() const { return m_links; }
     // The last window state that was not minimised: 0 normal, 2 maximised.
     int LastState() const { return m_lastState; }
 
@@ -84,6 +88,8 @@ private:
     QTimer* m_timer1 = nullptr;
     QMenu* m_mnutray = nullptr;
     TopicStrip* m_topicStrip = nullptr;
+    BibleLibrary* m_bible = nullptr;
+    LinksBox* m_links = nullptr;
     std::unique_ptr<TopicLoader> m_topics;
     std::unique_ptr<ClipActivation> m_activation;
     std::unique_ptr<InternetCache> m_internetCache;
