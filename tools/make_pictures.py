@@ -1225,6 +1225,29 @@ ON_BARE_BACKGROUND = {"Sarado", "MiniViewer", "SmallViewer", "LargeViewer", "Con
                       "ControlsHide", "LiveBcastBgrnd", "MdemSpeedBack"}
 
 
+def control_pixels(picture):
+    """The size in pixels a skinned button takes from a skin picture of `picture`
+    pixels: the picture's size in hundredths of a millimetre (at 96 dots per
+    inch), divided by 1.76 and taken as twips; ButtonEx::skinSize does the
+    same. From 222 pixels up a picture may give a larger button."""
+    himetric = math.floor(picture * 2540 / 96 + 0.5)
+    return wl.px(himetric / 1.76)
+
+
+def picture_pixels(control):
+    """The largest picture size that gives a button `control` pixels."""
+    for picture in range(control, 0, -1):
+        if control_pixels(picture) == control:
+            return picture
+    raise ValueError("no skin picture gives a button %d pixels" % control)
+
+
+def skin_size(b):
+    """The size of button b's skin pictures: its own size, less what the size
+    arithmetic adds (the 440-pixel title is drawn 439 pixels wide)."""
+    return picture_pixels(b.width), picture_pixels(b.height)
+
+
 def skin_look(b, state):
     if state == "disabled":
         return DISABLED_LOOK.get(b.name, "dim")
@@ -1232,8 +1255,8 @@ def skin_look(b, state):
 
 
 def draw_skin(b, state):
-    """The skin of button b in one state, as RGBA at the button's size."""
-    w, h, name = b.width, b.height, b.name
+    """The skin of button b in one state, as RGBA at its skin size."""
+    (w, h), name = skin_size(b), b.name
     look = skin_look(b, state)
     if name in TITLE_SIZES:
         return title_skin(w, h, look, TITLE_SIZES[name])
@@ -1517,7 +1540,9 @@ def button_picture(b, state):
     path = b.props["Skin" + state[0].upper() + state[1:]]
     skin = Image.open(os.path.join(ASSETS, path[2:])).convert("RGB")
     _, key = skin_matte_and_key(b)
-    img = see_through(skin, key)
+    # the control is as large as its skin makes it; the skin lies at its top left
+    img = Image.new("RGBA", (b.width, b.height), (0, 0, 0, 0))
+    img.paste(see_through(skin, key), (0, 0))
     img.alpha_composite(caption_layer(b, state))
     return img
 
@@ -1669,7 +1694,7 @@ def write_all():
                 continue
             done.add(path)
             img = skin_image(b, state)
-            assert img.size == (b.width, b.height), (b.name, img.size)
+            assert img.size == skin_size(b), (b.name, img.size)
             save_png(img, os.path.join(ASSETS, path[2:]))
             written += 1
     for name, _, _, _, w, h, look in wl.CONTAINERS:

@@ -73,6 +73,8 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::ToolTipBase, QColor(0x10, 0x1A, 0x2B));
     setPalette(pal);
+    // The player goes with the window, before the video box that holds its view.
+    m_platform.player->setParent(this);
     // The design size: a client area 788 pixels wide and 994 high; start-up
     // shortens it to the window's real height.
     resize(Units::twipsToPixels(StartWidthTwips), 994);
@@ -148,13 +150,14 @@ void MainWindow::buildControls()
     // The player and the two browser panes share the video box; a shown pane
     // covers the player, and the picture pane covers the page pane.
     MediaPlayer* player = m_platform.player;
-    player->setParent(m_wmpBox);
-    player->setObjectName(QStringLiteral("WMP1"));
-    player->setGeometry(0, 0, 496, 457);
+    QWidget* wmp1 = player->view();
+    wmp1->setParent(m_wmpBox);
+    wmp1->setObjectName(QStringLiteral("WMP1"));
+    wmp1->setGeometry(0, 0, 496, 457);
     player->setStretchToFit(true);
     player->setEnableContextMenu(false);
     player->setURL(QString::fromLatin1(Endpoints::DaxmoorLive1));
-    player->show();
+    wmp1->show();
     WebPane* panes[] = {m_platform.webBrowser1, m_platform.webBrowser2};
     const char* paneNames[] = {"WebBrowser1", "WebBrowser2"};
     const QRect paneRects[] = {{-12, -10, 520, 446}, {0, 0, 520, 446}};
@@ -183,8 +186,7 @@ void MainWindow::buildControls()
     m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
     m_topicStrip = new TopicStrip(this, [this](int n) { loadTopic(n); });
     m_bible = new BibleLibrary(this, *m_clipPanel, *m_platform.webBrowser1, *m_platform.webBrowser2, m_photos);
-    // The player's height is that of the widget placed as WMP1.
-    m_links = new LinksBox(this, LinksBox::Controls{*m_clipPanel, *m_wmpBox->findChild<QWidget*>(QStringLiteral("WMP1")),
+    m_links = new LinksBox(this, LinksBox::Controls{*m_clipPanel, *m_platform.player->view(),
                                                     *m_platform.webBrowser1, *m_platform.webBrowser2,
                                                     *m_platform.shell, m_photos});
     m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{
@@ -231,7 +233,8 @@ void MainWindow::startUp()
     m_speed->setText(QStringLiteral("64"));
     loadTopic(1);
     button("videoFitToSize")->setEnabled(false);
-    m_platform.player->resize(m_platform.player->width(), 457);
+    QWidget* wmp1 = m_platform.player->view();
+    wmp1->resize(wmp1->width(), 457);
 
     placeAtTopCentre(StartWidthTwips);
 

@@ -8,7 +8,8 @@ class WebPane;
 class WindowSystem;
 
 // The adapters the main window is built with: main() hands it the real ones,
-// tests hand it fakes. The widgets among them are re-parented into the window.
+// tests hand it fakes. The widgets among them, and the player's view, are
+// re-parented into the window; the window owns the player as well.
 struct Platform {
     MediaPlayer* player = nullptr;
     WebPane* webBrowser1 = nullptr;

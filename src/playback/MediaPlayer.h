@@ -1,11 +1,16 @@
 #pragma once
 
+#include "playback/PlayerModel.h"
+
+#include <QObject>
 #include <QString>
-#include <QWidget>
+
+class QWidget;
 
 // The embedded media player as the window uses it. Every call is fire-and-forget:
-// the window never waits for the player and never reports its failures.
-class MediaPlayer : public QWidget {
+// the window never waits for the player and never reports its failures. The
+// player is no widget itself: the window places its view().
+class MediaPlayer : public QObject {
     Q_OBJECT
 public:
     // Play states, numbered as the window's callers expect them; only Stopped is
@@ -20,15 +25,17 @@ public:
         Ready = 10,
     };
 
-    using QWidget::QWidget;
+    using QObject::QObject;
+
+    // The video with the player's control bar along its bottom edge.
+    virtual QWidget* view() const = 0;
 
     // Drops whatever plays and starts the new address at once.
     virtual void setURL(const QString& url) = 0;
-    virtual QString URL() const = 0;
-    // Stops playback and releases the media. Hides QWidget::close() on purpose:
-    // callers hold a MediaPlayer and mean the player's own close.
+    QString URL() const { return m_model.address(); }
+    // Stops playback and releases the media.
     virtual void close() = 0;
-    virtual int playState() const = 0;
+    int playState() const { return m_model.state(); }
 
     // Returns false where the player refuses full screen (nothing loaded, say).
     virtual bool setFullScreen(bool on) = 0;
@@ -38,7 +45,13 @@ public:
     virtual void setEnableContextMenu(bool on) = 0;
     virtual bool enableContextMenu() const = 0;
 
-signals:
-    // Emitted (queued, on the GUI thread) whenever playState() changes.
-    void playStateChanged(int state);
+    // State, address and generation; watch it for changes.
+    const PlayerModel& model() const { return m_model; }
+
+protected:
+    // The implementation's side of the model.
+    PlayerModel& writableModel() { return m_model; }
+
+private:
+    PlayerModel m_model;
 };

@@ -1,44 +1,30 @@
 #pragma once
 
 #include "playback/MediaPlayer.h"
+#include "playback/VlcPlayerView.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
-class PlayerControlBar;
-class QAction;
-class QMenu;
-class QTimer;
-class VlcVideoSurface;
-struct libvlc_event_t;
-struct libvlc_instance_t;
+class VlcSession;
 
-// The media player on libVLC. Each address plays through a media-list player, so a
-// playlist (.asx) goes on into its entries. The engine is started on first need,
-// after the event loop has shown the window.
-//
-// Every set-URL builds a fresh engine player tagged with a new generation; the old
-// one is detached from its events, stopped and released first. Engine events are
-// copied on the engine's thread and handled on the GUI thread, where events of an
-// older generation are dropped.
-//
-// Play states: Undefined before any address; Transitioning from set-URL until the
-// engine opens, and between the entries of a playlist; Buffering while the engine
-// buffers before it plays; Playing; Paused; Stopped when stopped or closed, at the
-// end of the last entry, and when the engine fails (a missing file, say).
+// The media player on libVLC: an engine session and the view that shows it. The
+// engine is made once the view's window is on screen, so the window shows first;
+// an address set before then plays as soon as the engine exists.
 class VlcMediaPlayer : public MediaPlayer {
     Q_OBJECT
 public:
-    explicit VlcMediaPlayer(QWidget* parent = nullptr);
     // extraArguments go to the engine after the built-in ones, such as
     // "--vout=dummy", "--aout=dummy" in tests.
-    explicit VlcMediaPlayer(const QStringList& extraArguments, QWidget* parent = nullptr);
+    explicit VlcMediaPlayer(const QStringList& extraArguments = {}, QObject* parent = nullptr);
+    // The engine goes first, while the window it draws into still exists; then
+    // the view. Nothing is signalled on the way.
     ~VlcMediaPlayer() override;
 
+    QWidget* view() const override;
     void setURL(const QString& url) override;
-    QString URL() const override;
     void close() override;
-    int playState() const override;
 
     bool setFullScreen(bool on) override;
     bool fullScreen() const override;
@@ -47,60 +33,11 @@ public:
     void setEnableContextMenu(bool on) override;
     bool enableContextMenu() const override;
 
-    int volume() const;
-    bool isMuted() const;
-    // Length of the entry now playing in milliseconds; 0 when unknown or live.
-    qint64 mediaLength() const;
-    // Whether an address is loaded in the engine (the condition for full screen).
-    bool isLoaded() const;
-
-    PlayerControlBar* controlBar() const { return m_bar; }
-    QMenu* contextMenu() const { return m_menu; }
-    QWidget* videoSurface() const;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    VlcSession* session() const { return m_session.get(); }
+    VlcPlayerView* playerView() const { return m_view; }
 
 private:
-    struct Session;
-
-    static void onEngineEvent(const libvlc_event_t* event, void* data);
-    void handleEngineEvent(quint64 generation, int type, float cache);
-
-    bool ensureEngine();
-    void startSession();
-    void endSession();
-    void setState(int state);
-    void layoutChildren();
-    void updateProgress();
-    void applyAudio();
-
-    void togglePlayPause();
-    void stopByUser();
-    void setVolume(int volume);
-    void setMuted(bool muted);
-
-    QStringList m_extraArguments;
-    libvlc_instance_t* m_engine = nullptr;
-    bool m_engineFailed = false;
-    bool m_startPending = false;
-    std::unique_ptr<Session> m_session;
-    quint64 m_generation = 0;
-
-    QString m_url;
-    int m_state = Undefined;
-    bool m_fullScreen = false;
-    bool m_stretchToFit = true;
-    bool m_contextMenuEnabled = false;
-    int m_volume = 50;
-    bool m_muted = false;
-
-    VlcVideoSurface* m_surface;
-    PlayerControlBar* m_bar;
-    QMenu* m_menu;
-    QAction* m_playPauseAction;
-    QAction* m_muteAction;
-    QAction* m_fullScreenAction;
-    QTimer* m_progressTimer;
+    std::unique_ptr<VlcSession> m_session;
+    // The window owns the view once it has placed it; either may end first.
+    QPointer<VlcPlayerView> m_view;
 };

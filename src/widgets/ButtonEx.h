@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/SkinRenderer.h"
+
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
@@ -22,7 +23,19 @@ class QTimer;
 //
 // The button draws into an image of its own surface only when something calls
 // for it (a property change, the mouse, the focus, a resize); a paint event
-// just shows that image, so a drawing stays until the next one.
+// just shows that image, so a drawing stays until the next one. Drawing never
+// changes the geometry: a skinned button's size follows its SkinUp picture
+// (skinSize) and is set when that picture, or skin mode, is set, and again
+// after anything else resizes the button. The other skins are drawn at the
+// top left; the window's skins of one button all have one size.
+//
+// Leaving the button: the first mouse move over it starts the exit poll
+// (Timer1), which looks every 15 ms, and at once on Qt's leave event, whether
+// the cursor is outside the button's rectangle; then MouseExit is raised and
+// the up look drawn. A tick asks the window system for the cursor only when
+// Qt does not already know it to be on the button (no leave since it came, no
+// mouse button held). While the button or its window is hidden the poll
+// rests, and looks again when they are shown.
 //
 // See-through skin pixels are also cut out of the widget's mask: the mouse over
 // them reaches whatever lies beneath. A button whose skin is an empty picture
@@ -39,6 +52,12 @@ class QTimer;
 //   new ButtonEx(parent)          a new instance, with the new-instance values;
 //   new ButtonEx(store, parent)   loaded from a layout store (PropertyStore.h,
 //                                 LayoutFile.h); writeProperties saves it back.
+//
+// The code is split by job: ButtonEx.cpp the properties' setters and the size,
+// ButtonExProperties.cpp the property table and the layout store,
+// ButtonExDrawing.cpp the drawing, ButtonExInput.cpp mouse, keys, focus, the
+// exit poll and the events; SkinRenderer, EdgePainter and InputCodes hold the
+// shared skins, the 3-D edges and the key and mouse codes.
 class ButtonEx : public QWidget {
     Q_OBJECT
 
@@ -105,6 +124,11 @@ public:
     // drawing (up and focused) and is never kept in DrawnState.
     enum State { StateDown = 0, StateUp = 1, StateOver = 2, StateDisabled = 3, StateFocus = 4 };
 
+    // How often the exit poll looks at the cursor, in milliseconds: the rate a
+    // 1 ms system timer really ticks at on the desktop this control comes
+    // from (the system clock's 15.6 ms), not a thousand times a second.
+    static constexpr int ExitPollInterval = 15;
+
     // A new instance: size 80 x 24 pixels, then the new-instance values.
     explicit ButtonEx(QWidget* parent = nullptr);
     // Loaded from the layout: size 80 x 24 pixels, then readProperties(store).
@@ -139,10 +163,14 @@ public:
     void setCaptionOffsetY(int NewValue);
     bool Enabled() const { return m_enabled; }
     // Also the widget's own enabled state: a disabled button takes no input.
+    // QWidget::setEnabled on the button sets the property the same way.
     void setEnabled(bool NewValue);
     quint32 ForeColor() const { return m_foreColor; }
     void setForeColor(quint32 NewValue);
-    QFont Font() const { return m_font; }
+    // The widget's own font: QWidget::setFont on the button sets the property
+    // the same way. The font set is kept whole; later changes of the
+    // container's font do not reach it.
+    QFont Font() const { return font(); }
     void setFont(const QFont& NewValue);
     quint32 HighlightColor() const { return m_highlightColor; }
     void setHighlightColor(quint32 NewValue);
@@ -156,15 +184,15 @@ public:
     void setMousePointer(int NewValue);
     bool RightToLeft() const { return m_rightToLeft; }
     void setRightToLeft(bool NewValue);
-    Picture SkinDisabled() const { return m_skinDisabled; }
+    Picture SkinDisabled() const { return m_skins.picture(SkinRenderer::Disabled); }
     void setSkinDisabled(const Picture& NewValue);
-    Picture SkinDown() const { return m_skinDown; }
+    Picture SkinDown() const { return m_skins.picture(SkinRenderer::Down); }
     void setSkinDown(const Picture& NewValue);
-    Picture SkinFocus() const { return m_skinFocus; }
+    Picture SkinFocus() const { return m_skins.picture(SkinRenderer::Focus); }
     void setSkinFocus(const Picture& NewValue);
-    Picture SkinOver() const { return m_skinOver; }
+    Picture SkinOver() const { return m_skins.picture(SkinRenderer::Over); }
     void setSkinOver(const Picture& NewValue);
-    Picture SkinUp() const { return m_skinUp; }
+    Picture SkinUp() const { return m_skins.picture(SkinRenderer::Up); }
     void setSkinUp(const Picture& NewValue);
     // 0 push button, 1 latching button (stays drawn pressed while Value is 0).
     int Style() const { return m_style; }
@@ -187,7 +215,7 @@ public:
     // its default button.
     bool FocusShown() const { return m_focusShown; }
     // "", "MouseEnter" or "MouseExit": the last of the two raised.
-    QString LastMouseEvent() const { return m_lastMouseEvent; }
+    QString LastMouseEvent() const;
     // The access key the caption gives (Alt + key raises Click); a caption
     // without one clears it.
     QString AccessKeys() const { return m_accessKeys; }
@@ -210,8 +238,13 @@ public:
 
     // The size in pixels that a skin picture of `pixels` gives the button: the
     // picture's size in hundredths of a millimetre (at 96 dots per inch),
-    // divided by 1.76 and taken as twips. Up to 225 pixels that is the
-    // picture's own size; from 226 one pixel more, from 679 two more.
+    // divided by 1.76 and taken as twips, rounded to whole pixels. Up to 221
+    // pixels that is the picture's own size; 222, 224 and 226 to 229 gain a
+    // pixel, and every size from 231 on (a 439-pixel picture gives 440, a
+    // 440-pixel one 441); from 671 on sizes gain one or two pixels, and more
+    // further up. Some button sizes (224, 226, 231) no picture gives.
+    // tools/make_pictures.py draws each skin at the size that gives its button
+    // the size of the layout.
     static QSize skinSize(QSize pixels);
 
 signals:
@@ -237,22 +270,23 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // The events, in the order of the control's interface.
+    enum class Event { None, Click, KeyDown, KeyPress, KeyUp, MouseDown, MouseEnter, MouseExit, MouseMove, MouseUp, Resize };
     struct EventArgs {
         qint16 code = 0;  // KeyCode, KeyAscii or Button
         qint16 shift = 0;
         float x = 0;
         float y = 0;
-    };
-    struct SkinImage {
-        QImage image;    // the skin with its see-through pixels cleared
-        QRegion region;  // its pixels that are not see-through
     };
 
     void construct();
@@ -266,19 +300,25 @@ private:
         DrawButton(m_drawnState);
         changed(name);
     }
+    void setSkin(SkinRenderer::Skin skin, const Picture& picture, const char* name);
+    // In skin mode with a SkinUp image: takes the size that image gives.
+    void fitToSkin();
     void applyCursor();
-    void pollCursor();
+    // Timer1's tick: checkCursor, unless Qt has the pointer on the button.
+    void pollTick();
+    // Stops the poll, raises MouseExit and draws up when the cursor is
+    // outside the button's rectangle.
+    void checkCursor();
     EventArgs mouseArgs(const QMouseEvent* event, qint16 button) const;
 
     void DrawButton(int state);
     void DrawSkin(int state, bool focus);
     void DrawEdges(int state, bool focus);
     void DrawCaption(int state);
-    void RaiseButtonEvent(const QString& name);
-    void RaiseButtonEvent(const QString& name, const EventArgs& args);
+    void RaiseButtonEvent(Event event);
+    void RaiseButtonEvent(Event event, const EventArgs& args);
 
     void beginSurface();
-    const SkinImage& skinImage(const QPixmap& picture);
 
     int m_appearance = 0;
     quint32 m_backColor = 0;
@@ -287,33 +327,31 @@ private:
     int m_captionOffsetY = 0;
     bool m_enabled = true;
     quint32 m_foreColor = 0;
-    QFont m_font;
     quint32 m_highlightColor = 0;
     Picture m_mouseIcon;
     int m_mousePointer = 0;
     bool m_rightToLeft = false;
-    Picture m_skinDisabled;
-    Picture m_skinDown;
-    Picture m_skinFocus;
-    Picture m_skinOver;
-    Picture m_skinUp;
     int m_style = 0;
     QString m_toolTipText;
-    quint32 m_transparentColor = 0;
+    // The absent value, so that skins set before it while loading are
+    // decoded for the usual see-through colour once.
+    quint32 m_transparentColor = 0xFF0000;
     int m_value = 0;
     int m_whatsThisHelpID = 0;
+    SkinRenderer m_skins;
 
     int m_drawnState = StateDown;
     bool m_focusShown = false;
-    QString m_lastMouseEvent;
+    Event m_lastMouseEvent = Event::None;
     QString m_accessKeys;
 
     bool m_running = true;
     bool m_settingEnabled = false;
+    bool m_settingFont = false;
     bool m_leftPressed = false;
+    bool m_pollResting = false;  // the poll was running when the button was hidden
     QTimer* m_timer1 = nullptr;
     QShortcut* m_accessKey = nullptr;
     QImage m_surface;
     QRegion m_surfaceMask;
-    QHash<qint64, SkinImage> m_skinImages;
 };

@@ -74,11 +74,7 @@ TEST(StartUp, ControlsAtTheirPlaces)
         QWidget* c = w.control(e.name);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->parentWidget(), w.window.get());
-        EXPECT_EQ(c->pos(), e.rect.topLeft());
-        // A skinned button takes its size from its skin by the control's own
-        // arithmetic, which makes a wide picture a pixel wider.
-        EXPECT_NEAR(c->width(), e.rect.width(), 1);
-        EXPECT_EQ(c->height(), e.rect.height());
+        EXPECT_EQ(c->geometry(), e.rect);
         EXPECT_EQ(c->toolTip(), QString::fromUtf8(e.tip));
     }
     EXPECT_EQ(w.control<ButtonEx>("MinimizeButton")->Caption(), "_");
@@ -99,9 +95,11 @@ TEST(StartUp, PlayerAndPanes)
     FakeWindow w;
     FakeMediaPlayer* player = w.fakes.player;
     QWidget* box = w.control("WMPnBrowserBox");
-    EXPECT_EQ(player->objectName(), "WMP1");
-    EXPECT_EQ(player->parentWidget(), box);
-    EXPECT_EQ(player->geometry(), QRect(0, 0, 496, 457)) << "the control bar lies below the 412-pixel box";
+    QWidget* wmp1 = player->view();
+    EXPECT_EQ(wmp1->objectName(), "WMP1");
+    EXPECT_EQ(wmp1->parentWidget(), box);
+    EXPECT_EQ(wmp1->geometry(), QRect(0, 0, 496, 457)) << "the control bar lies below the 412-pixel box";
+    EXPECT_EQ(player->parent(), w.window.get()) << "the window owns the player";
     EXPECT_EQ(player->urls, QStringList({"http://live.daxmoor.example/live1.asx"}));
     EXPECT_TRUE(player->stretchToFit());
     EXPECT_FALSE(player->enableContextMenu());
@@ -113,7 +111,7 @@ TEST(StartUp, PlayerAndPanes)
     EXPECT_TRUE(w.fakes.webBrowser2->isHidden());
     // Stacking inside the box, top first: WebBrowser2, WebBrowser1, WMP1.
     const QObjectList kids = box->children();
-    EXPECT_LT(kids.indexOf(player), kids.indexOf(w.fakes.webBrowser1));
+    EXPECT_LT(kids.indexOf(wmp1), kids.indexOf(w.fakes.webBrowser1));
     EXPECT_LT(kids.indexOf(w.fakes.webBrowser1), kids.indexOf(w.fakes.webBrowser2));
 }
 

@@ -1,14 +1,23 @@
 #include "fakes/FakePlatform.h"
 #include "widgets/ButtonEx.h"
+#include "widgets/LayoutFile.h"
+#include "widgets/SkinRenderer.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 TEST(WindowLayout, EverySkinnedButtonIsLoadedFromTheLayoutStore)
 {
+    const int decodedBefore = SkinRenderer::decodedCount();
     FakeWindow w;
+    LayoutFile layout;
+    ASSERT_TRUE(layout.load(QStringLiteral(":/layout/window.ini")));
     const QList<ButtonEx*> buttons = w.window->findChildren<ButtonEx*>();
     ASSERT_EQ(buttons.size(), 121);
     int custom = 0, pressed = 0, disabledSkins = 0, focusSkins = 0, downSkins = 0;
+    QSet<qint64> pictures;
+    int shown = 0;  // skins over all buttons, shared ones once per button
     for (ButtonEx* b : buttons) {
         SCOPED_TRACE(b->objectName().toStdString());
         EXPECT_FALSE(b->objectName().isEmpty());
@@ -16,7 +25,22 @@ TEST(WindowLayout, EverySkinnedButtonIsLoadedFromTheLayoutStore)
         ASSERT_TRUE(b->SkinUp().has_value());
         EXPECT_FALSE(b->SkinUp()->isNull()) << "every button is drawn from its skin";
         EXPECT_TRUE(b->SkinOver().has_value());
-        EXPECT_EQ(b->size(), b->SkinUp()->size() + QSize(b->width() - b->SkinUp()->width(), 0));
+        // The skin makes the button exactly as large as the layout says.
+        const MemoryPropertyStore* stored = layout.find(b->objectName());
+        ASSERT_NE(stored, nullptr);
+        const QSize laidOut(stored->read("Width", 0).toInt(), stored->read("Height", 0).toInt());
+        EXPECT_EQ(b->size(), laidOut);
+        EXPECT_EQ(ButtonEx::skinSize(b->SkinUp()->size()), laidOut);
+        // The button's size follows SkinUp; its other skins are as large.
+        for (const auto& skin : {b->SkinOver(), b->SkinDisabled(), b->SkinFocus(), b->SkinDown()}) {
+            if (skin) {
+                EXPECT_EQ(skin->size(), b->SkinUp()->size());
+                pictures.insert(skin->cacheKey());
+                ++shown;
+            }
+        }
+        pictures.insert(b->SkinUp()->cacheKey());
+        ++shown;
         custom += b->MousePointer() == 99;
         pressed += b->Value() == 0;
         disabledSkins += b->SkinDisabled().has_value();
@@ -28,6 +52,9 @@ TEST(WindowLayout, EverySkinnedButtonIsLoadedFromTheLayoutStore)
     EXPECT_EQ(disabledSkins, 13);
     EXPECT_EQ(focusSkins, 8);
     EXPECT_EQ(downSkins, 1);
+    EXPECT_EQ(SkinRenderer::decodedCount() - decodedBefore, pictures.size())
+        << "each skin picture is decoded once, however many buttons show it";
+    EXPECT_LT(pictures.size(), shown - 100) << "the topic buttons share their skins";
 }
 
 TEST(WindowLayout, StoredCaptionsFontsAndPlaces)

@@ -204,3 +204,40 @@ TEST(ClipActivationWiring, PictureClickClearsItsCacheEntryBeforeThePaneLoads)
     EXPECT_EQ(w.control<QLabel>("Label1")->text(), "2 files listed.");
     EXPECT_EQ(w.fakes.webBrowser2->navigations, QStringList({"http://content.example/3"}));
 }
+
+TEST(ClipActivationWiring, StepsRunInOrderAcrossCachePlayerAndPanes)
+{
+    // One log across the fakes: the cache is cleared before the player closes,
+    // the player closes before a pane shows, and a pane shows before it loads.
+    const QString p2 = "http://content.example/2", p6 = "http://content.example/6";
+    const QStringList toPane1 = {"cache list", "player close", "WebBrowser1 show", "WebBrowser1 navigate " + p2};
+    struct Case {
+        const char* mode;
+        int button;
+        QStringList steps;
+    };
+    const QList<Case> cases = {
+        {"Bible", 2, toPane1},
+        {"Awit", 2, toPane1},
+        {"Photo", 2,
+         {"cache list", "cache delete " + p2, "cache list", "player close", "WebBrowser2 show",
+          "WebBrowser2 navigate " + p2}},
+        {"Photo", 6,
+         {"cache list", "cache delete " + p6, "cache list", "player close", "WebBrowser1 hide", "WebBrowser2 hide",
+          "player setURL " + p6}},
+        {"Radyo", 2, {"WebBrowser1 hide", "player setURL " + p2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.button));
+        FakeWindow w;
+        w.fakes.urlCache.add(p2);
+        w.fakes.urlCache.add(p6);
+        ClipPanel& panel = *w.window->clipPanel();
+        panel.ClipMode = c.mode;
+        for (int k = 1; k <= ClipPanel::SlotCount; ++k)
+            panel.slot(k).Path = QStringLiteral("http://content.example/%1").arg(k);
+        w.fakes.log.entries.clear();
+        w.window->clipActivation()->click(c.button);
+        EXPECT_EQ(w.fakes.log.steps(), c.steps);
+    }
+}

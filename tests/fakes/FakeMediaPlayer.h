@@ -1,29 +1,32 @@
 #pragma once
 
+#include "fakes/FakeEventLog.h"
 #include "playback/MediaPlayer.h"
 
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 // Records what the window asks of the player; the test drives its state.
 class FakeMediaPlayer : public MediaPlayer {
     Q_OBJECT
 public:
     using MediaPlayer::MediaPlayer;
+    ~FakeMediaPlayer() override { delete m_view; }
 
+    QWidget* view() const override { return m_view; }
     void setURL(const QString& url) override
     {
-        m_url = url;
         urls << url;
-        setState(Transitioning);
+        logTo(log, QStringLiteral("player setURL ") + url);
+        writableModel().startLoad(url, url.isEmpty() ? Stopped : Transitioning);
     }
-    QString URL() const override { return m_url; }
     void close() override
     {
         ++closeCount;
-        m_url.clear();
-        setState(Stopped);
+        logTo(log, QStringLiteral("player close"));
+        writableModel().startLoad(QString(), Stopped);
     }
-    int playState() const override { return m_state; }
     bool setFullScreen(bool on) override
     {
         if (refuseFullScreen)
@@ -38,21 +41,16 @@ public:
     bool enableContextMenu() const override { return m_contextMenu; }
 
     // Test side: move the player to a state, as the engine would.
-    void setState(int state)
-    {
-        if (state == m_state)
-            return;
-        m_state = state;
-        emit playStateChanged(state);
-    }
+    void setState(int state) { writableModel().setState(state); }
 
     QStringList urls;
     int closeCount = 0;
     bool refuseFullScreen = false;
+    FakeEventLog* log = nullptr;
 
 private:
-    QString m_url;
-    int m_state = Undefined;
+    // The window owns the view once it has placed it.
+    QPointer<QWidget> m_view = new QWidget;
     bool m_fullScreen = false;
     bool m_stretch = false;
     bool m_contextMenu = true;

@@ -12,6 +12,8 @@
 
 // The main window built on fakes, as a test needs it.
 struct FakePlatform {
+    // One log for the player, the panes and the URL cache.
+    FakeEventLog log;
     FakeMediaPlayer* player = new FakeMediaPlayer;
     FakeWebPane* webBrowser1 = new FakeWebPane;
     FakeWebPane* webBrowser2 = new FakeWebPane;
@@ -20,10 +22,18 @@ struct FakePlatform {
     FakeTrayIcon tray;
     FakeWindowSystem windows;
 
+    FakePlatform()
+    {
+        player->log = &log;
+        webBrowser1->log = &log;
+        webBrowser2->log = &log;
+        urlCache.log = &log;
+    }
+
     Platform platform() { return {player, webBrowser1, webBrowser2, &shell, &urlCache, &tray, &windows}; }
 };
 
-// A fresh window on fakes; the window owns the widget fakes.
+// A fresh window on fakes; the window owns the player and the widget fakes.
 struct FakeWindow {
     FakePlatform fakes;
     std::unique_ptr<MainWindow> window{new MainWindow(fakes.platform())};

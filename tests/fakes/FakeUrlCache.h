@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/FakeEventLog.h"
 #include "web/UrlCache.h"
 
 #include <QStringList>
@@ -10,11 +11,13 @@ public:
     QList<UrlCacheEntry> entries() const override
     {
         ++listings;
+        logTo(log, QStringLiteral("cache list"));
         return m_entries;
     }
     void deleteEntry(const QString& url) override
     {
         deleted << url;
+        logTo(log, QStringLiteral("cache delete ") + url);
         m_entries.removeIf([&](const UrlCacheEntry& e) { return QString::fromLocal8Bit(e.sourceUrlName) == url; });
     }
 
@@ -25,6 +28,7 @@ public:
 
     QStringList deleted;
     mutable int listings = 0;
+    FakeEventLog* log = nullptr;
 
 private:
     QList<UrlCacheEntry> m_entries;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/FakeEventLog.h"
 #include "web/WebPane.h"
 
 #include <QStringList>
@@ -9,7 +10,17 @@ class FakeWebPane : public WebPane {
 public:
     using WebPane::WebPane;
 
-    void Navigate(const QString& url) override { navigations << url; }
+    void Navigate(const QString& url) override
+    {
+        navigations << url;
+        logTo(log, objectName() + QStringLiteral(" navigate ") + url);
+    }
+    void setVisible(bool visible) override
+    {
+        logTo(log, objectName() + (visible ? QStringLiteral(" show") : QStringLiteral(" hide")));
+        WebPane::setVisible(visible);
+    }
 
     QStringList navigations;
+    FakeEventLog* log = nullptr;
 };

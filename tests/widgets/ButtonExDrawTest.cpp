@@ -1,4 +1,5 @@
 #include "ButtonFixture.h"
+#include "widgets/PropertyStore.h"
 
 #include <QFocusEvent>
 #include <QFontInfo>
@@ -246,16 +247,91 @@ TEST_F(ButtonFixture, SkinSeeThroughPixelsAndSize)
     EXPECT_FALSE(pixelsOf(image, rgbOf(kRed)).isEmpty());
     EXPECT_TRUE(b->mask().isEmpty());
 
-    // A wide skin: the size arithmetic adds a pixel from 226 pixels up.
+    // A wide skin: the size arithmetic adds a pixel.
     b->setSkinUp(skinPicture({240, 12}, kRed));
     EXPECT_EQ(b->size(), QSize(241, 12));
 }
 
 TEST(ButtonExSkinSize, FromPictureSize)
 {
-    const std::pair<int, int> cases[] = {{1, 1}, {16, 16}, {100, 100}, {225, 225}, {226, 227}, {440, 441}, {678, 680}, {679, 680}, {680, 682}};
+    const std::pair<int, int> cases[] = {
+        {1, 1}, {16, 16}, {100, 100}, {221, 221}, {222, 223}, {223, 223}, {225, 225}, {226, 227},
+        {230, 230}, {231, 232}, {439, 440}, {440, 441}, {670, 671}, {671, 673}, {678, 680}, {679, 680}, {680, 682},
+    };
     for (const auto& [picture, control] : cases)
         EXPECT_EQ(ButtonEx::skinSize(QSize(picture, picture)), QSize(control, control)) << picture;
+}
+
+// The size comes from SkinUp when it is set; drawing a state never resizes.
+TEST_F(ButtonFixture, SkinSizeIsSetWithTheSkinNotByDrawing)
+{
+    ButtonEx* b = button();
+    b->setCaption(QString());
+    b->setSkinOver(skinPicture({40, 20}, kGreen));
+    b->setSkinDisabled(skinPicture({16, 8}, kGrey));
+    b->setValue(0);
+    EventLog log(b);
+    QStringList changes;
+    QObject::connect(b, &ButtonEx::propertyChanged, b, [&](const QString& name) { changes.append(name); });
+
+    b->setSkinUp(skinPicture({30, 12}, kRed));
+    EXPECT_EQ(b->size(), QSize(30, 12));
+    EXPECT_EQ(log, QStringList({"Resize"}));
+    EXPECT_EQ(changes, QStringList({"SkinUp"}));
+    EXPECT_EQ(b->DrawnState(), ButtonEx::StateDown) << "the drawing it had is drawn again at the new size";
+
+    log.clear();
+    for (int state : {ButtonEx::StateOver, ButtonEx::StateUp, ButtonEx::StateDown, ButtonEx::StateOver}) {
+        b->setValue(state);
+        EXPECT_EQ(b->size(), QSize(30, 12)) << state;
+    }
+    EXPECT_EQ(pixel(b, {5, 5}), rgbOf(kGreen)) << "a state's skin is drawn at the top left";
+    b->setEnabled(false);
+    b->setEnabled(true);
+    EXPECT_EQ(b->size(), QSize(30, 12));
+    EXPECT_TRUE(log.isEmpty()) << "drawing raised " << log.join(' ').toStdString();
+
+    // Resized from outside, a skinned button goes back to its skin's size.
+    b->resize(50, 30);
+    EXPECT_EQ(b->size(), QSize(30, 12));
+    EXPECT_EQ(log, QStringList({"Resize", "Resize"}));
+
+    // In frame mode the size is free; back in skin mode it is the skin's again.
+    b->setAppearance(1);
+    b->resize(50, 30);
+    EXPECT_EQ(b->size(), QSize(50, 30));
+    b->setAppearance(2);
+    EXPECT_EQ(b->size(), QSize(30, 12));
+}
+
+TEST_F(ButtonFixture, FontSetThroughQWidgetIsTheFontProperty)
+{
+    ButtonEx* b = captionButton(frameButton());
+    const QFont big(QStringLiteral("DejaVu Sans"), 18, QFont::Bold);
+    const QImage drawnBig = [&] {
+        b->setFont(big);
+        return b->grab().toImage();
+    }();
+    b->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    QStringList changes;
+    QObject::connect(b, &ButtonEx::propertyChanged, b, [&](const QString& name) { changes.append(name); });
+
+    static_cast<QWidget*>(b)->setFont(big);
+    EXPECT_EQ(b->Font(), big);
+    EXPECT_EQ(changes, QStringList({"Font"}));
+    EXPECT_EQ(b->grab().toImage(), drawnBig) << "drawn in the new font";
+    MemoryPropertyStore store;
+    b->writeProperties(store);
+    EXPECT_EQ(store.value("Font"), "DejaVu Sans,18,1");
+
+    // The container's font does not reach a button's Font.
+    changes.clear();
+    QFont italic = window.font();
+    italic.setItalic(true);
+    italic.setPointSize(30);
+    window.setFont(italic);
+    EXPECT_EQ(b->Font(), big);
+    EXPECT_TRUE(changes.isEmpty());
 }
 
 TEST(FontSubstitutes, WindowFontsResolveToInstalledOnes)

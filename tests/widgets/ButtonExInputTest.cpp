@@ -12,7 +12,8 @@ TEST_F(ButtonFixture, MouseOverPushButton)
     // The first move only starts the exit poll; the over look comes with the second.
     hover(b, {10, 5});
     EXPECT_TRUE(poll(b)->isActive());
-    EXPECT_EQ(poll(b)->interval(), 1);
+    EXPECT_EQ(poll(b)->interval(), 15) << "the rate the system timer ticks at, not every millisecond";
+    EXPECT_EQ(poll(b)->timerType(), Qt::CoarseTimer);
     EXPECT_EQ(b->DrawnState(), ButtonEx::StateUp);
     EXPECT_EQ(log, QStringList({"MouseEnter", "MouseMove(0,0,150,75)"}));
     hover(b, {12, 6});
@@ -51,6 +52,71 @@ TEST_F(ButtonFixture, ExitPollDrawsUpAndEnterExitAlternate)
     ASSERT_TRUE(TestSupport::waitFor([&] { return !poll(b)->isActive(); }));
     EXPECT_EQ(log.count("MouseExit"), 1);
     EXPECT_EQ(log.count("MouseEnter"), 1);
+}
+
+// Qt's leave event looks at the cursor at once; no tick of the poll is needed.
+TEST_F(ButtonFixture, LeaveEventRaisesMouseExitAtOnce)
+{
+    ButtonEx* b = button();
+    b->setSkinUp(skinPicture({30, 12}, kRed, QRect(0, 0, 10, 12), kBlue));  // left third see-through
+    hover(b, {20, 5});
+    hover(b, {21, 5});
+    ASSERT_EQ(b->DrawnState(), ButtonEx::StateOver);
+    EventLog log(b);
+    auto leaveAt = [&](QPoint at) {
+        QCursor::setPos(b->mapToGlobal(at));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(b, &leave);
+    };
+
+    // Still in the rectangle: over a see-through pixel, or on its right and
+    // bottom edge, which count as inside.
+    for (const QPoint at : {QPoint(5, 5), QPoint(30, 12)}) {
+        leaveAt(at);
+        EXPECT_TRUE(log.isEmpty()) << at.x() << "," << at.y();
+        EXPECT_TRUE(poll(b)->isActive());
+        EXPECT_EQ(b->DrawnState(), ButtonEx::StateOver);
+    }
+    leaveAt({31, 5});
+    EXPECT_EQ(log, QStringList({"MouseExit"}));
+    EXPECT_FALSE(poll(b)->isActive());
+    EXPECT_EQ(b->DrawnState(), ButtonEx::StateUp);
+}
+
+// While its window is hidden the button does not poll; it looks again when shown.
+TEST_F(ButtonFixture, HiddenWindowRestsThePoll)
+{
+    ButtonEx* b = button();
+    EventLog log(b);
+    hover(b, {10, 5});
+    hover(b, {11, 5});
+    ASSERT_TRUE(poll(b)->isActive());
+    log.clear();
+
+    window.hide();
+    EXPECT_FALSE(poll(b)->isActive());
+    EXPECT_TRUE(log.isEmpty()) << "the cursor is still where the button was";
+    window.show();
+    EXPECT_TRUE(poll(b)->isActive()) << "shown with the cursor on it: the poll goes on";
+    EXPECT_TRUE(log.isEmpty());
+
+    window.hide();
+    QCursor::setPos(600, 500);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log.isEmpty()) << "nothing looks while hidden";
+    window.show();
+    EXPECT_EQ(log, QStringList({"MouseExit"})) << "the cursor left while hidden: the exit comes with the show";
+    EXPECT_FALSE(poll(b)->isActive());
+    EXPECT_EQ(b->DrawnState(), ButtonEx::StateUp);
+
+    // Hidden after the cursor left but before the poll saw it: the exit comes now.
+    hover(b, {10, 5});
+    log.clear();
+    QCursor::setPos(600, 500);
+    window.hide();
+    EXPECT_EQ(log, QStringList({"MouseExit"}));
+    window.show();
+    EXPECT_FALSE(poll(b)->isActive());
 }
 
 TEST_F(ButtonFixture, LeftHeldOutsideRaisesNoMove)

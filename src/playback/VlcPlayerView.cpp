@@ -1,0 +1,221 @@
+#include "playback/VlcPlayerView.h"
+
+#include "playback/MediaPlayer.h"
+#include "playback/PlayerControlBar.h"
+#include "playback/VlcSession.h"
+#include "playback/VlcVideoSurface.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+VlcPlayerView::VlcPlayerView(VlcSession& session, const PlayerModel& model, QWidget* parent)
+    : QWidget(parent)
+    , m_session(&session)
+    , m_model(model)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    m_surface = new VlcVideoSurface(this);
+    m_surface->installEventFilter(this);
+    m_session->setVideoSurface(m_surface);
+
+    m_bar = new PlayerControlBar(this);
+    m_bar->setVolume(m_session->volume());
+    m_bar->setMuted(m_session->isMuted());
+    connect(m_bar, &PlayerControlBar::playPauseClicked, this, [this] { m_session->togglePause(); });
+    connect(m_bar, &PlayerControlBar::stopClicked, this, [this] { m_session->stop(); });
+    connect(m_bar, &PlayerControlBar::seekRequested, this, [this](double position) { m_session->seek(position); });
+    connect(m_bar, &PlayerControlBar::volumeChanged, this, [this](int volume) { m_session->setVolume(volume); });
+    connect(m_bar, &PlayerControlBar::muteToggled, this, [this](bool muted) { m_session->setMuted(muted); });
+    connect(&session, &VlcSession::buffering, m_bar, &PlayerControlBar::setBuffering);
+    buildMenu();
+
+    // The bar's time and seek position follow the engine only while there is a
+    // position to show.
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(250);
+    connect(m_progressTimer, &QTimer::timeout, this, &VlcPlayerView::updateProgress);
+    connect(&m_model, &PlayerModel::stateChanged, this, &VlcPlayerView::stateChanged);
+
+    layoutChildren();
+}
+
+// The engine must stop drawing before the video window goes: a view that goes
+// before its player closes the player. (When the player goes, its session has
+// already ended the engine.) A full-screen video window is no child of the view,
+// and is deleted here.
+VlcPlayerView::~VlcPlayerView()
+{
+    disconnect(&m_model, nullptr, this, nullptr);
+    if (m_session)
+        m_session->close();
+    if (m_fullScreen)
+        delete m_surface;
+}
+
+void VlcPlayerView::buildMenu()
+{
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("playerMenu"));
+    m_playPauseAction = m_menu->addAction(tr("Play"), this, [this] { m_session->togglePause(); });
+    m_menu->addAction(tr("Stop"), this, [this] { m_session->stop(); });
+    m_muteAction = m_menu->addAction(tr("Mute"));
+    m_muteAction->setCheckable(true);
+    connect(m_muteAction, &QAction::toggled, m_bar, &PlayerControlBar::setMuted);
+    m_menu->addSeparator();
+    m_fullScreenAction = m_menu->addAction(tr("Full Screen"));
+    m_fullScreenAction->setCheckable(true);
+    connect(m_fullScreenAction, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
+    connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        const int state = m_model.state();
+        const bool running = state == MediaPlayer::Playing || state == MediaPlayer::Buffering;
+        m_playPauseAction->setText(running ? tr("Pause") : tr("Play"));
+        m_fullScreenAction->setEnabled(m_session->isLoaded());
+        m_fullScreenAction->setChecked(m_fullScreen);
+        const QSignalBlocker block(m_muteAction);
+        m_muteAction->setChecked(m_session->isMuted());
+    });
+}
+
+bool VlcPlayerView::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return true;
+    if (on) {
+        if (!m_session->isLoaded())
+            return false;
+        // The video window itself becomes the full-screen window, so the engine
+        // keeps drawing into the same native window.
+        m_surface->setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        m_surface->setWindowTitle(window()->windowTitle());
+        m_surface->setFocusPolicy(Qt::StrongFocus);
+        // The screen's size up front, for window managers that ignore the request.
+        m_surface->setGeometry(screen()->geometry());
+        m_surface->showFullScreen();
+        m_surface->activateWindow();
+        m_surface->setFocus();
+    } else {
+        m_surface->setParent(this);
+        m_surface->setFocusPolicy(Qt::ClickFocus);
+        m_surface->show();
+        m_bar->raise();
+    }
+    m_fullScreen = on;
+    layoutChildren();
+    return true;
+}
+
+bool VlcPlayerView::tracksProgress() const
+{
+    return m_progressTimer->isActive();
+}
+
+void VlcPlayerView::stateChanged(int state)
+{
+    const bool running = state == MediaPlayer::Playing || state == MediaPlayer::Buffering;
+    m_bar->setPlaying(running);
+    if (state != MediaPlayer::Buffering && state != MediaPlayer::Transitioning)
+        m_bar->setBuffering(-1);
+    if (state == MediaPlayer::Playing || state == MediaPlayer::Paused) {
+        if (!m_progressTimer->isActive()) {
+            updateProgress();
+            m_progressTimer->start();
+        }
+        return;
+    }
+    m_progressTimer->stop();
+    if (state == MediaPlayer::Stopped) {
+        m_bar->setProgress(0, 0, false);
+        // Stopped or closed: nothing is left to show in full screen.
+        setFullScreen(false);
+    }
+}
+
+void VlcPlayerView::updateProgress()
+{
+    const VlcSession::Progress progress = m_session->progress();
+    m_bar->setProgress(progress.timeMs, progress.lengthMs, progress.seekable);
+}
+
+void VlcPlayerView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_mapped)
+        return;
+    // The window on screen is what the engine waits for: watch its native window
+    // until it is exposed.
+    if (QWindow* handle = window()->windowHandle()) {
+        if (handle->isExposed()) {
+            m_mapped = true;
+            QMetaObject::invokeMethod(this, [this] { emit mapped(); }, Qt::QueuedConnection);
+        } else {
+            handle->installEventFilter(this);
+        }
+    }
+}
+
+void VlcPlayerView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutChildren();
+}
+
+void VlcPlayerView::layoutChildren()
+{
+    const int barTop = qMax(0, height() - PlayerControlBar::BarHeight);
+    m_bar->setGeometry(0, barTop, width(), PlayerControlBar::BarHeight);
+    if (!m_fullScreen)
+        m_surface->setGeometry(0, 0, width(), barTop);
+}
+
+bool VlcPlayerView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_surface)
+        return surfaceEvent(event) || QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Expose && !m_mapped) {
+        auto* handle = static_cast<QWindow*>(watched);
+        if (handle->isExposed()) {
+            m_mapped = true;
+            handle->removeEventFilter(this);
+            // After the expose has been handled, so the first paint comes first.
+            QMetaObject::invokeMethod(this, [this] { emit mapped(); }, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool VlcPlayerView::surfaceEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ContextMenu:
+        if (m_contextMenuEnabled)
+            m_menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            setFullScreen(!m_fullScreen);
+        return true;
+    case QEvent::KeyPress:
+        if (m_fullScreen && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            setFullScreen(false);
+            return true;
+        }
+        return false;
+    case QEvent::Close:
+        // The window manager closing the full-screen window means "leave full screen".
+        if (m_fullScreen) {
+            event->ignore();
+            setFullScreen(false);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class PlayerControlBar;
+class PlayerModel;
+class QAction;
+class QMenu;
+class QTimer;
+class VlcSession;
+class VlcVideoSurface;
+
+// What the player shows: the video in a native child window, with the player's
+// control bar along the bottom edge, a context menu (off until enabled), and full
+// screen, in which the video window itself becomes the full-screen window. It
+// reflects the player's model and hands the user's commands to the session.
+class VlcPlayerView : public QWidget {
+    Q_OBJECT
+public:
+    VlcPlayerView(VlcSession& session, const PlayerModel& model, QWidget* parent = nullptr);
+    ~VlcPlayerView() override;
+
+    // Returns false when nothing is loaded.
+    bool setFullScreen(bool on);
+    bool fullScreen() const { return m_fullScreen; }
+    void setEnableContextMenu(bool on) { m_contextMenuEnabled = on; }
+    bool enableContextMenu() const { return m_contextMenuEnabled; }
+
+    PlayerControlBar* controlBar() const { return m_bar; }
+    QMenu* contextMenu() const { return m_menu; }
+    VlcVideoSurface* videoSurface() const { return m_surface; }
+    // Whether the bar's time and seek position are being kept up to date.
+    bool tracksProgress() const;
+
+signals:
+    // The window holding the view has been mapped and shown on screen, for the
+    // first time.
+    void mapped();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void stateChanged(int state);
+    void layoutChildren();
+    void updateProgress();
+    bool surfaceEvent(QEvent* event);
+
+    // Gone first when the whole player goes (see ~VlcMediaPlayer).
+    QPointer<VlcSession> m_session;
+    const PlayerModel& m_model;
+    bool m_fullScreen = false;
+    bool m_contextMenuEnabled = false;
+    bool m_mapped = false;
+
+    VlcVideoSurface* m_surface;
+    PlayerControlBar* m_bar;
+    QMenu* m_menu = nullptr;
+    QAction* m_playPauseAction = nullptr;
+    QAction* m_muteAction = nullptr;
+    QAction* m_fullScreenAction = nullptr;
+    QTimer* m_progressTimer;
+};

@@ -1,0 +1,452 @@
+// Contract tests of the libVLC player on small local clips, with the engine's
+// dummy video and audio outputs; the stalled download against the sample server.
+
+#include "playback/PlayerControlBar.h"
+#include "playback/VlcMediaPlayer.h"
+#include "playback/VlcSession.h"
+#include "playback/VlcVideoSurface.h"
+#include "support/SampleServer.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+using TestSupport::waitFor;
+using Event = VlcSession::EngineEvent;
+
+namespace {
+
+QString mediaPath(const QString& name)
+{
+    return TestSupport::tempDir() + QLatin1Char('/') + name;
+}
+
+// A WMV2/WMA2 clip in ASF of the given length, made once per test run.
+QString makeClip(const QString& name, int seconds)
+{
+    const QString path = mediaPath(name);
+    if (QFile::exists(path))
+        return path;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-hide_banner", "-loglevel", "error", "-y",
+                  "-f", "lavfi", "-i", "testsrc=size=160x120:rate=15",
+                  "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050",
+                  "-t", QString::number(seconds),
+                  "-c:v", "wmv2", "-b:v", "150k", "-c:a", "wmav2", "-b:a", "32k",
+                  "-f", "asf", path});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return {};
+    return path;
+}
+
+QString writeFile(const QString& name, const QByteArray& contents)
+{
+    const QString path = mediaPath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(contents);
+    return path;
+}
+
+// The threads of this process: the engine's come and go with it.
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// Whether a connection to 127.0.0.1:port is open on this machine, as the engine
+// holds one while it waits for a server's answer.
+bool connectedTo(quint16 port)
+{
+    QFile tcp(QStringLiteral("/proc/net/tcp"));
+    if (!tcp.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray remote = QByteArray("0100007F:") + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray& line : tcp.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 3 && fields[2] == remote && fields[3] == "01")  // 01: established
+            return true;
+    }
+    return false;
+}
+
+struct Injected {
+    quint64 generation;
+    Event event;
+    float value = 0;
+};
+
+// Hands events to the session from a thread of its own, as the engine does;
+// returns once all of them are queued, before the GUI thread has seen any.
+void injectFromEngineThread(VlcSession& session, const QList<Injected>& events)
+{
+    std::thread([&] {
+        for (const Injected& e : events)
+            session.postEngineEvent(e.generation, e.event, e.value);
+    }).join();
+}
+
+class VlcPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+            GTEST_SKIP() << "ffmpeg is not installed";
+        shortClip = makeClip(QStringLiteral("short.wmv"), 2);
+        longClip = makeClip(QStringLiteral("long.wmv"), 8);
+        ASSERT_FALSE(shortClip.isEmpty());
+        ASSERT_FALSE(longClip.isEmpty());
+        player = std::make_unique<VlcMediaPlayer>(
+            QStringList{QStringLiteral("--vout=dummy"), QStringLiteral("--aout=dummy")});
+        QObject::connect(&player->model(), &PlayerModel::stateChanged, [this](int state) { states << state; });
+    }
+
+    // The engine is made once the player's view is on screen.
+    void showView()
+    {
+        player->view()->resize(496, 457);
+        player->view()->show();
+    }
+
+    bool waitForState(int state, int timeoutMs = 10000)
+    {
+        return waitFor([&] { return player->playState() == state; }, timeoutMs);
+    }
+
+    VlcSession& session() const { return *player->session(); }
+    quint64 generation() const { return player->model().generation(); }
+
+    QString shortClip;
+    QString longClip;
+    QList<int> states;
+    std::unique_ptr<VlcMediaPlayer> player;
+};
+
+TEST_F(VlcPlayerTest, TheEngineComesOffTheGuiThreadOnceTheViewIsShownAndPlaysThePendingAddress)
+{
+    player->setURL(shortClip);
+    EXPECT_EQ(player->URL(), shortClip);
+    EXPECT_EQ(player->playState(), MediaPlayer::Transitioning);
+    // Not before the view is on screen.
+    waitFor([] { return false; }, 200);
+    EXPECT_FALSE(session().hasEngine());
+    EXPECT_FALSE(session().isLoaded());
+
+    showView();
+    ASSERT_TRUE(waitFor([&] { return session().hasEngine(); }));
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    ASSERT_TRUE(waitForState(MediaPlayer::Stopped));
+    EXPECT_EQ(states.count(MediaPlayer::Stopped), 1);
+    EXPECT_EQ(player->URL(), shortClip);
+
+    // Made on a thread of its own: a second player's engine is not there when
+    // the call that starts it returns, and comes through the event loop.
+    VlcMediaPlayer other({QStringLiteral("--vout=dummy"), QStringLiteral("--aout=dummy")});
+    other.session()->startEngine();
+    EXPECT_FALSE(other.session()->hasEngine());
+    EXPECT_TRUE(waitFor([&] { return other.session()->hasEngine(); }));
+}
+
+TEST_F(VlcPlayerTest, PlaysThePlaylistEntryOfAnAsxFile)
+{
+    showView();
+    const QString entry = QUrl::fromLocalFile(shortClip).toString();
+    const QString asx = writeFile(
+        QStringLiteral("live.asx"),
+        QStringLiteral("<asx version=\"3.0\"><title>Live</title>"
+                       "<entry><ref href=\"%1\"/></entry></asx>\n")
+            .arg(entry)
+            .toUtf8());
+    player->setURL(QUrl::fromLocalFile(asx).toString());
+
+    // The playlist itself has no length; the clip it names has.
+    ASSERT_TRUE(waitFor([&] {
+        return player->playState() == MediaPlayer::Playing && session().progress().lengthMs >= 1500;
+    }));
+    // Going from the playlist to its entry is no stop.
+    EXPECT_FALSE(states.contains(MediaPlayer::Stopped));
+    ASSERT_TRUE(waitForState(MediaPlayer::Stopped));
+    EXPECT_EQ(states.count(MediaPlayer::Stopped), 1);
+}
+
+TEST_F(VlcPlayerTest, AnAddressThatCannotBeOpenedEndsStoppedWithoutADialog)
+{
+    // The engine follows http_proxy; a proxy that answers any host would serve these.
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    showView();
+    const QString addresses[] = {
+        mediaPath(QStringLiteral("missing.wmv")),
+        QStringLiteral("http://127.0.0.1:9/vimora/none.wmv"),
+    };
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        states.clear();
+        player->setURL(address);
+        ASSERT_TRUE(waitForState(MediaPlayer::Stopped));
+        EXPECT_FALSE(states.contains(MediaPlayer::Playing));
+        for (QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible() && window != player->view()) << window->metaObject()->className();
+    }
+}
+
+TEST_F(VlcPlayerTest, CloseStopsAndReleasesTheMedia)
+{
+    // Closed before the engine exists: nothing plays once it does.
+    player->setURL(longClip);
+    player->close();
+    EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
+    showView();
+    ASSERT_TRUE(waitFor([&] { return session().hasEngine(); }));
+    EXPECT_FALSE(waitFor([&] { return player->playState() != MediaPlayer::Stopped; }, 300));
+
+    player->setURL(longClip);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    const quint64 playing = generation();
+    player->close();
+    EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
+    EXPECT_TRUE(player->URL().isEmpty());
+    EXPECT_EQ(generation(), playing + 1);
+    EXPECT_FALSE(session().isLoaded());
+    // Nothing of the closed clip comes back.
+    EXPECT_FALSE(waitFor([&] { return player->playState() != MediaPlayer::Stopped; }, 700));
+}
+
+TEST_F(VlcPlayerTest, EventsOfAnOlderGenerationAreDropped)
+{
+    showView();
+    player->setURL(shortClip);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    const quint64 old = generation();
+    player->setURL(longClip);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    ASSERT_GT(generation(), old);
+    states.clear();
+
+    // The old clip's end, arriving late from the engine's thread.
+    injectFromEngineThread(session(), {{old, Event::EndReached}, {old, Event::ListEnded}});
+    waitFor([] { return false; }, 200);
+    EXPECT_TRUE(states.isEmpty()) << "stale stop reported";
+    EXPECT_EQ(player->playState(), MediaPlayer::Playing);
+    EXPECT_EQ(player->URL(), longClip);
+
+    // The same events of the address in play do end it.
+    injectFromEngineThread(session(), {{generation(), Event::EndReached}, {generation(), Event::ListEnded}});
+    EXPECT_TRUE(waitForState(MediaPlayer::Stopped, 1000));
+}
+
+TEST_F(VlcPlayerTest, BufferingReportsMergeIntoTheLatestBetweenStateEvents)
+{
+    // No engine needed: the events go in where the engine's callbacks put them.
+    player->setURL(longClip);
+    QList<int> buffering;
+    QObject::connect(&session(), &VlcSession::buffering, [&](int percent) { buffering << percent; });
+    const quint64 g = generation();
+    QList<Injected> events = {{g - 1, Event::Buffering, 5}};
+    for (int percent = 10; percent <= 90; percent += 10)
+        events.append({g, Event::Buffering, float(percent)});
+    events.append({g, Event::Playing});
+    events.append({g, Event::Buffering, 20});
+    events.append({g, Event::Buffering, 40});
+    events.append({g, Event::Paused});
+    states.clear();
+    injectFromEngineThread(session(), events);
+    ASSERT_TRUE(waitForState(MediaPlayer::Paused, 1000));
+    EXPECT_EQ(buffering, QList<int>({90, 40}));
+    EXPECT_EQ(states, QList<int>({MediaPlayer::Buffering, MediaPlayer::Playing, MediaPlayer::Paused}));
+}
+
+TEST_F(VlcPlayerTest, DestroyingWhilePlayingEndsTheEngineAndDeliversNothingAfter)
+{
+    const qsizetype before = threadCount();
+    showView();
+    player->setURL(longClip);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    ASSERT_GT(threadCount(), before);
+    QPointer<QWidget> view = player->view();
+    // An engine event still queued for the player when it goes.
+    injectFromEngineThread(session(), {{generation(), Event::Paused}});
+    QList<int> after;
+    QObject watcher;
+    QObject::connect(&player->model(), &PlayerModel::stateChanged, &watcher, [&](int state) { after << state; });
+    player.reset();
+    QCoreApplication::sendPostedEvents();
+    waitFor([] { return false; }, 300);
+    EXPECT_TRUE(after.isEmpty());
+    EXPECT_TRUE(view.isNull()) << "the view goes with the player";
+    EXPECT_EQ(threadCount(), before) << "every engine thread has ended";
+}
+
+TEST_F(VlcPlayerTest, DestroyingWhileTheEngineIsBeingMadeIsSafe)
+{
+    const qsizetype before = threadCount();
+    player->setURL(longClip);
+    session().startEngine();
+    // The instance is being made; its delivery waits in the event queue.
+    player.reset();
+    QCoreApplication::sendPostedEvents();
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(threadCount(), before);
+}
+
+TEST_F(VlcPlayerTest, FullScreenNeedsMediaAndEscReturns)
+{
+    showView();
+    EXPECT_FALSE(player->setFullScreen(true));
+    EXPECT_FALSE(player->fullScreen());
+
+    player->setURL(longClip);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    QWidget* video = player->playerView()->videoSurface();
+    ASSERT_TRUE(player->setFullScreen(true));
+    EXPECT_TRUE(player->fullScreen());
+    EXPECT_TRUE(video->isWindow());
+    EXPECT_TRUE(video->isFullScreen());
+
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(video, &esc);
+    EXPECT_FALSE(player->fullScreen());
+    EXPECT_EQ(video->parentWidget(), player->view());
+
+    // Closing the media also leaves full screen.
+    ASSERT_TRUE(player->setFullScreen(true));
+    player->close();
+    EXPECT_FALSE(player->fullScreen());
+    EXPECT_FALSE(video->isWindow());
+}
+
+TEST_F(VlcPlayerTest, ContextMenuOnlyOnceEnabled)
+{
+    QWidget* video = player->playerView()->videoSurface();
+    QMenu* menu = player->playerView()->contextMenu();
+    const auto rightClick = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), QPoint(10, 10));
+        QCoreApplication::sendEvent(video, &event);
+    };
+    player->setEnableContextMenu(false);
+    rightClick();
+    EXPECT_FALSE(menu->isVisible());
+
+    player->setEnableContextMenu(true);
+    rightClick();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
+TEST_F(VlcPlayerTest, ControlBarAlongTheBottomEdgeDrivesPlaybackAndTracksOnlyWhatPlays)
+{
+    VlcPlayerView* view = player->playerView();
+    showView();
+    PlayerControlBar* bar = view->controlBar();
+    EXPECT_EQ(bar->geometry(), QRect(0, 412, 496, 45));
+    EXPECT_EQ(view->videoSurface()->geometry(), QRect(0, 0, 496, 412));
+    view->resize(496, 412);
+    EXPECT_EQ(bar->geometry(), QRect(0, 367, 496, 45));
+    EXPECT_EQ(bar->volume(), 50);
+    EXPECT_FALSE(bar->isMuted());
+
+    auto* playPause = bar->findChild<QToolButton*>(QStringLiteral("playPause"));
+    auto* stop = bar->findChild<QToolButton*>(QStringLiteral("stop"));
+    ASSERT_TRUE(playPause && stop);
+
+    EXPECT_FALSE(view->tracksProgress());
+    player->setURL(longClip);
+    EXPECT_FALSE(view->tracksProgress()) << "nothing plays yet";
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    EXPECT_TRUE(view->tracksProgress());
+    playPause->click();
+    ASSERT_TRUE(waitForState(MediaPlayer::Paused));
+    EXPECT_TRUE(view->tracksProgress());
+    playPause->click();
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    stop->click();
+    EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
+    EXPECT_FALSE(view->tracksProgress());
+    // Play after a stop starts the address again.
+    playPause->click();
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    EXPECT_EQ(player->URL(), longClip);
+}
+
+TEST_F(VlcPlayerTest, TheEngineNamesTheProgramToServers)
+{
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QByteArray request;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&request, socket] { request += socket->readAll(); });
+    });
+    showView();
+    player->setURL(QStringLiteral("http://127.0.0.1:%1/clip.wmv").arg(server.serverPort()));
+    ASSERT_TRUE(waitFor([&] { return request.contains("\r\n\r\n"); }));
+    // The engine adds its own name after ours.
+    EXPECT_TRUE(request.contains("\r\nUser-Agent: Vimora/" VIMORA_VERSION " ")) << request.toStdString();
+}
+
+// A download that stalls: the sample server waits before it answers.
+class StalledDownload : public VlcPlayerTest {
+protected:
+    void SetUp() override
+    {
+        VlcPlayerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (!server.start({QStringLiteral("--slow"), QStringLiteral("*/stall/*"), QStringLiteral("--slow-seconds"),
+                           QStringLiteral("60")}))
+            GTEST_SKIP() << server.error().toStdString();
+        qputenv("http_proxy", server.proxyUrl().toUtf8());
+        showView();
+        player->setURL(stalled);
+        // The engine has sent its request and waits for the answer.
+        ASSERT_TRUE(waitFor([&] { return connectedTo(server.port()); }, 15000));
+        const int state = player->playState();
+        ASSERT_TRUE(state == MediaPlayer::Transitioning || state == MediaPlayer::Buffering) << state;
+    }
+    void TearDown() override
+    {
+        player.reset();
+        qunsetenv("http_proxy");
+    }
+
+    SampleServer server;
+    const QString stalled = QStringLiteral("http://media.elmstead.example/stall/clip.wmv");
+};
+
+TEST_F(StalledDownload, CloseReturnsAtOnceAndEndsStopped)
+{
+    player->close();
+    EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
+    EXPECT_EQ(server.served(stalled), 0) << "close waited for the server";
+    EXPECT_FALSE(waitFor([&] { return player->playState() != MediaPlayer::Stopped; }, 500));
+}
+
+TEST_F(StalledDownload, ANewAddressReturnsAtOnceAndPlays)
+{
+    const QString next = QStringLiteral("http://media.elmstead.example/vimora/next.wmv");
+    player->setURL(next);
+    EXPECT_EQ(player->playState(), MediaPlayer::Transitioning);
+    EXPECT_EQ(server.served(stalled), 0) << "set-URL waited for the server";
+    EXPECT_TRUE(waitForState(MediaPlayer::Playing, 15000)) << server.log().toStdString();
+    EXPECT_EQ(player->URL(), next);
+}
+
+}  // namespace
