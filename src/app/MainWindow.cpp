@@ -167,8 +167,11 @@ void MainWindow::buildControls()
         panes[i]->setGeometry(paneRects[i]);
         panes[i]->setVisible(false);
     }
-    m_platform.webBrowser1->raise();
-    m_platform.webBrowser2->raise();
+    stackVideoBox();
+    // The player makes its native window only when its engine starts, after the
+    // window is on screen, and a new native window comes out above its siblings:
+    // it is put back beneath the panes then.
+    wmp1->installEventFilter(this);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -243,6 +246,23 @@ void MainWindow::startUp()
 
     m_platform.tray->add(windowIcon());
     m_platform.tray->setTip(QStringLiteral("Elmstead webTV viewer"));
+}
+
+void MainWindow::stackVideoBox()
+{
+    // Raised in turn, the panes restack their native windows even where the
+    // widgets' own order is already right.
+    m_platform.webBrowser1->raise();
+    m_platform.webBrowser2->raise();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WinIdChange && watched == m_platform.player->view()) {
+        // Queued: the native window is being made while this event is sent.
+        QMetaObject::invokeMethod(this, &MainWindow::stackVideoBox, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::placeAtTopCentre(double widthTwips)

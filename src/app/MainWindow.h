@@ -55,6 +55,7 @@ public:
     int windowStateCode() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -64,6 +65,8 @@ private:
     ButtonEx* button(const char* name) const;
     void buildControls();
     void stackControls();
+    // Inside the video box: the picture pane above the page pane above the player.
+    void stackVideoBox();
     void connectControls();
     void startUp();
     void tick();

@@ -273,8 +273,15 @@ TEST_F(Viewer, ABibleClipShowsItsPlaylistPageOverTheVideo)
     ASSERT_TRUE(page.startsWith(QStringLiteral("http://www.videoshare.example/cp/")));
     ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(page) == 1; })) << m_server.log().toStdString();
     EXPECT_TRUE(waitForState(MediaPlayer::Stopped));
-    EXPECT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(videoArea), white) > 0.8; }, 15000))
-        << "the page, not the video, is seen over the video area";
+    // What the screen shows over the video area is what the pane draws: the page,
+    // its heading in black on white. (The player's native window, made once the
+    // engine started, must not lie above the pane.)
+    const QRect inPane = videoArea.translated(-260 + 12, -64 + 10);
+    const auto pageShown = [&] {
+        const QImage page = pane1->grab(inPane).toImage().convertToFormat(QImage::Format_RGB32);
+        return shareOf(page, white) < 0.97 && shareOf(page, white) > 0.5 && agreement(screenPixels(videoArea), page) > 0.97;
+    };
+    EXPECT_TRUE(TestSupport::waitFor(pageShown, 15000)) << "the page, not the video, is seen over the video area";
     EXPECT_EQ(visibleTopLevels(), 1);
 }
 
@@ -309,7 +316,8 @@ TEST_F(Viewer, ARadioStationPlaysInThePlayer)
     ClipPanel* panel = window->clipPanel();
     QTest::mouseClick(panel->button(2), Qt::LeftButton);
     EXPECT_EQ(player->URL(), QStringLiteral("mms://radio1.streaming.example/dzrh"));
-    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(QStringLiteral("http://radio1.streaming.example/dzrh")) >= 1; }))
+    // Two requests: the stream's description, then the stream.
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(QStringLiteral("http://radio1.streaming.example/dzrh")) >= 2; }))
         << m_server.log().toStdString();
     EXPECT_TRUE(waitForState(MediaPlayer::Playing));
 
