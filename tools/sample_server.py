@@ -24,6 +24,8 @@ marker segment:
   --not-found GLOB  or /_404/   answer 404
   --slow GLOB       or /_slow/  wait --slow-seconds before answering
   --cut-off GLOB    or /_cut/   announce the full length, send half, hang up
+                    or /_loop/  redirect to the same address, for ever
+                    or /_huge/  a 256 MB body of the path's kind
 Globs are matched against the full address, e.g. '*/QL/*' or '*.wmv'.
 
 Each request is logged as "METHOD URL STATUS" to stderr and to --log FILE.
@@ -177,6 +179,10 @@ class Handler(BaseHTTPRequestHandler):
     def failure(self, url, path):
         segments = path.split("/")
         options = self.server.options
+        if "_loop" in segments:
+            return "loop"
+        if "_huge" in segments:
+            return "huge"
         for kind, marker in (("not_found", "_404"), ("slow", "_slow"), ("cut_off", "_cut")):
             if marker in segments or any(fnmatch.fnmatchcase(url, g) for g in getattr(options, kind)):
                 return kind
@@ -191,6 +197,14 @@ class Handler(BaseHTTPRequestHandler):
             time.sleep(self.server.options.slow_seconds)
         if failure == "not_found":
             return self.reply(404, "text/plain", b"not found\n", send_body)
+        if failure == "loop":
+            self.send_response(302)
+            self.send_header("Location", url)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        if failure == "huge":
+            return self.send_huge(os.path.splitext(path)[1].lower(), send_body)
 
         if "xClientGUID" in " ".join(self.headers.get_all("Pragma") or []):
             return self.stream_radio(send_body, cut=failure == "cut_off")
@@ -218,6 +232,31 @@ class Handler(BaseHTTPRequestHandler):
                     f"<body><h1>{title}</h1><p>Sample page, request {number}.</p>\n"
                     f'<p><a href="/">Start page</a></p></body></html>\n').encode()
         self.reply(status, kind, body, send_body, cut=failure == "cut_off")
+
+    HUGE_SIZE = 256 * 1024 * 1024
+
+    def send_huge(self, extension, send_body):
+        """A body far larger than any page or picture: a PNG header followed by
+        filler for a picture, an endless page of filler text otherwise."""
+        picture = extension in PICTURE_EXTENSIONS
+        self.send_response(200)
+        self.send_header("Content-Type", "image/png" if picture else "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(self.HUGE_SIZE))
+        self.send_header("Cache-Control", "no-cache")
+        self.end_headers()
+        if not send_body:
+            return
+        block = (b"x" * 1023 + b"\n") * 64
+        start = png_picture(0)[:33] if picture else b"<!DOCTYPE html>\n<html><body><pre>"
+        try:
+            self.wfile.write(start)
+            sent = len(start)
+            while sent < self.HUGE_SIZE:
+                piece = block[:self.HUGE_SIZE - sent]
+                self.wfile.write(piece)
+                sent += len(piece)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up, as it may
 
     def stream_radio(self, send_body, cut=False):
         """A live radio stream as MMS over HTTP. The client asks twice: first for

@@ -14,6 +14,7 @@
 #include "widgets/ButtonEx.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QNetworkProxy>
@@ -331,4 +332,51 @@ TEST_F(Viewer, ARadioStationPlaysInThePlayer)
     EXPECT_TRUE(TestSupport::waitFor(
         [&] { return m_server.served(QStringLiteral("http://radio1.streaming.example/rmnnews")) >= 1; }));
     EXPECT_TRUE(waitForState(MediaPlayer::Playing));
+}
+
+// Pages and pictures that fail in the ways servers fail: the pane shows what the
+// web engine shows, no dialog opens, the window goes on answering clicks, and the
+// next clip works.
+TEST_F(Viewer, AFailingPageOrPictureLeavesTheWindowWorking)
+{
+    struct Case {
+        const char* list;  // the button that loads the clip's list
+        const char* address;
+        int status;  // what the server answers first
+    };
+    const Case cases[] = {
+        {"BibleBox03English", "http://www.videoshare.example/_404/cp/gone", 404},
+        {"BibleBox03English", "http://www.videoshare.example/_slow/cp/stalled", 200},
+        {"BibleBox03English", "http://www.videoshare.example/_loop/cp/round", 302},
+        {"BibleBox03English", "http://www.videoshare.example/_huge/cp/endless", 200},
+        {"SatPic", "http://weather.university.example/_404/QL/00Latest.jpg", 404},
+        {"SatPic", "http://weather.university.example/_loop/QL/00Latest.jpg", 302},
+        {"SatPic", "http://weather.university.example/_huge/QL/00Latest.jpg", 200},
+    };
+    start();
+    ClipPanel* panel = window->clipPanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        click(c.list);
+        const QString bad = QString::fromLatin1(c.address);
+        panel->slot(1).Path = bad;
+        QTest::mouseClick(panel->button(1), Qt::LeftButton);
+        ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(bad, c.status) >= 1; }, 10000))
+            << m_server.log().toStdString();
+        // The window answers at once, whatever the engine is still doing.
+        QTest::qWait(200);
+        // Pages are not cleared from the cache before they show: each round has a
+        // page of its own. Pictures are, so the list's own picture does.
+        if (panel->ClipMode == u"Bible")
+            panel->slot(2).Path = bad.section(u'/', 0, 2) + QStringLiteral("/cp/after-") + bad.section(u'/', -1);
+        const QString next = panel->slot(2).Path;
+        const int before = m_server.served(next);
+        QElapsedTimer answered;
+        answered.start();
+        QTest::mouseClick(panel->button(2), Qt::LeftButton);
+        EXPECT_LT(answered.elapsed(), 2000);
+        EXPECT_TRUE(TestSupport::waitFor([&] { return m_server.served(next) > before; }, 15000))
+            << "the next clip works: " << next.toStdString();
+        EXPECT_EQ(visibleTopLevels(), 1) << "no dialog";
+    }
 }
