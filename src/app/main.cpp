@@ -9,12 +9,16 @@
 #include "web/DesktopShell.h"
 
 #include <QApplication>
+#include <thread>
 
 int main(int argc, char** argv)
 {
     ApplicationSetup::beforeApplication();
     QApplication app(argc, argv);
     ApplicationSetup::afterApplication();
+    // The font database takes a while to load; it loads on the other core
+    // while the built-in data is checked.
+    std::thread fonts(ApplicationSetup::loadFonts);
     // Broken built-in data ends the program here, before any window exists.
     BuiltInData::requireSound();
 
@@ -31,6 +35,7 @@ int main(int argc, char** argv)
     platform.tray = &tray;
     platform.windows = &windows;
 
+    fonts.join();
     MainWindow window(platform);
     window.show();
     const int code = app.exec();
