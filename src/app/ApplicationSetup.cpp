@@ -3,6 +3,7 @@
 #include "widgets/FontSubstitutes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 namespace ApplicationSetup {
 
@@ -25,6 +26,15 @@ void afterApplication()
     QApplication::setApplicationName(QStringLiteral("Vimora"));
     QApplication::setApplicationVersion(QStringLiteral(VIMORA_VERSION));
     installFontSubstitutes();
+}
+
+void loadFonts()
+{
+    // The families the window draws its texts in.
+    for (const char* family : {"Arial", "Tahoma", "MS Sans Serif"}) {
+        QFont font{QString::fromLatin1(family)};
+        QFontMetrics(font).height();
+    }
 }
 
 }  // namespace ApplicationSetup

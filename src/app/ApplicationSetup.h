@@ -10,4 +10,8 @@ void beforeApplication();
 // Once it exists: the application's name and version, the font substitutes.
 void afterApplication();
 
+// Loads the font database and the window's fonts. Safe on any thread once the
+// application exists; the program runs it beside its start-up checks.
+void loadFonts();
+
 }  // namespace ApplicationSetup

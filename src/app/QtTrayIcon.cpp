@@ -3,37 +3,56 @@
 #include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 QtTrayIcon::QtTrayIcon(QObject* parent)
     : TrayIcon(parent)
-    , m_icon(new QSystemTrayIcon(this))
 {
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            emit leftButtonUp();
-        else if (reason == QSystemTrayIcon::DoubleClick) {
-            // A double click is two left clicks.
-            emit leftButtonUp();
-            emit leftButtonUp();
-        } else if (reason == QSystemTrayIcon::Context)
-            emit rightButtonUp();
-    });
 }
 
 void QtTrayIcon::add(const QIcon& icon)
 {
-    m_icon->setIcon(icon);
+    m_pendingIcon = icon;
+    if (!m_added) {
+        m_added = true;
+        QTimer::singleShot(0, this, &QtTrayIcon::showAdded);
+    }
+}
+
+void QtTrayIcon::showAdded()
+{
+    if (!m_added)
+        return;  // removed before it was shown
+    if (!m_icon) {
+        m_icon = new QSystemTrayIcon(this);
+        connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger)
+                emit leftButtonUp();
+            else if (reason == QSystemTrayIcon::DoubleClick) {
+                // A double click is two left clicks.
+                emit leftButtonUp();
+                emit leftButtonUp();
+            } else if (reason == QSystemTrayIcon::Context)
+                emit rightButtonUp();
+        });
+    }
+    m_icon->setIcon(m_pendingIcon);
+    m_icon->setToolTip(m_tip);
     m_icon->show();
 }
 
 void QtTrayIcon::setTip(const QString& tip)
 {
-    m_icon->setToolTip(tip);
+    m_tip = tip;
+    if (m_icon)
+        m_icon->setToolTip(tip);
 }
 
 void QtTrayIcon::remove()
 {
-    m_icon->hide();
+    m_added = false;
+    if (m_icon)
+        m_icon->hide();
 }
 
 void QtTrayIcon::popUp(QMenu* menu)

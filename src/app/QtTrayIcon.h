@@ -2,9 +2,15 @@
 
 #include "app/TrayIcon.h"
 
+#include <QIcon>
+#include <QString>
+
 class QSystemTrayIcon;
 
-// The notification-area icon on Qt's system tray icon.
+// The notification-area icon on Qt's system tray icon. The system's icon is
+// made when the icon is first added, once the event loop runs: finding the
+// desktop's notification area can take a while (a session bus to reach), and
+// the window comes first.
 class QtTrayIcon : public TrayIcon {
     Q_OBJECT
 public:
@@ -16,5 +22,10 @@ public:
     void popUp(QMenu* menu) override;
 
 private:
-    QSystemTrayIcon* m_icon;
+    void showAdded();
+
+    QSystemTrayIcon* m_icon = nullptr;
+    QIcon m_pendingIcon;
+    QString m_tip;
+    bool m_added = false;
 };

@@ -3,18 +3,26 @@
 #include "app/MainWindow.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
+#include "catalogue/Catalogue.h"
 #include "playback/VlcMediaPlayer.h"
 #include "web/BrowserPane.h"
 #include "web/BrowserUrlCache.h"
 #include "web/DesktopShell.h"
 
 #include <QApplication>
+#include <thread>
 
 int main(int argc, char** argv)
 {
     ApplicationSetup::beforeApplication();
     QApplication app(argc, argv);
     ApplicationSetup::afterApplication();
+    // The catalogue and the font database take a while to load; they load on
+    // the other core while the rest of the built-in data is checked.
+    std::thread preload([] {
+        Catalogue::instance();
+        ApplicationSetup::loadFonts();
+    });
     // Broken built-in data ends the program here, before any window exists.
     BuiltInData::requireSound();
 
@@ -31,6 +39,7 @@ int main(int argc, char** argv)
     platform.tray = &tray;
     platform.windows = &windows;
 
+    preload.join();
     MainWindow window(platform);
     window.show();
     const int code = app.exec();

@@ -21,9 +21,12 @@ class QTimer;
 // see-through and takes the picture's size; frame mode fills BackColor and
 // draws 3-D edges. The caption is drawn on top, "&" underlining its access key.
 //
-// The button draws into an image of its own surface only when something calls
-// for it (a property change, the mouse, the focus, a resize); a paint event
-// just shows that image, so a drawing stays until the next one. Drawing never
+// The button draws its surface only when something calls for it (a property
+// change, the mouse, the focus, a resize), and a drawing stays until the next
+// one. A drawing records what it shows (the state, the skin, the colours, the
+// caption in its font) and that record is turned into pixels when the button
+// is next painted, so the many drawings of loading a layout cost nothing for
+// a button that is drawn again before it is seen, or never seen. Drawing never
 // changes the geometry: a skinned button's size follows its SkinUp picture
 // (skinSize) and is set when that picture, or skin mode, is set, and again
 // after anything else resizes the button. The other skins are drawn at the
@@ -318,7 +321,25 @@ private:
     void RaiseButtonEvent(Event event);
     void RaiseButtonEvent(Event event, const EventArgs& args);
 
-    void beginSurface();
+    // What the last drawing showed, kept until the button is painted.
+    struct Drawing {
+        QSize size;
+        bool skinMode = false;
+        QImage skin;           // skin mode: the skin shown, if any
+        quint32 backColor = 0; // frame mode: the fill and the edges of edgeState
+        int edgeState = StateUp;
+        int appearance = 0;
+        bool focus = false;    // frame mode: the dotted focus rectangle
+        QString caption;
+        QFont font;
+        QColor colour;
+        QPoint captionOffset;  // CaptionOffsetX/Y, plus 1 each when pressed
+        bool enabled = true;
+        bool rightToLeft = false;
+    };
+    static void paintDrawing(QImage& surface, const Drawing& drawing);
+    static void paintEdges(QPainter& p, const Drawing& drawing);
+    static void paintCaption(QPainter& p, const Drawing& drawing);
 
     int m_appearance = 0;
     quint32 m_backColor = 0;
@@ -352,6 +373,8 @@ private:
     bool m_pollResting = false;  // the poll was running when the button was hidden
     QTimer* m_timer1 = nullptr;
     QShortcut* m_accessKey = nullptr;
+    Drawing m_drawing;
+    bool m_surfaceStale = true;
     QImage m_surface;
     QRegion m_surfaceMask;
 };

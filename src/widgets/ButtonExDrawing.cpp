@@ -1,4 +1,5 @@
-// ButtonEx: drawing into the surface image, which paint events show.
+// ButtonEx: drawing. A drawing settles what the surface shows and records it;
+// the record becomes the surface image when the button is next painted.
 
 #include "widgets/ButtonEx.h"
 
@@ -8,19 +9,12 @@
 
 #include <QPainter>
 
-void ButtonEx::beginSurface()
-{
-    const qreal ratio = devicePixelRatioF();
-    m_surface = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    m_surface.setDevicePixelRatio(ratio);
-    m_surface.fill(Qt::transparent);
-}
-
 void ButtonEx::DrawButton(int state)
 {
     const bool focus = m_focusShown;
     m_surfaceMask = QRegion();
-    beginSurface();
+    m_drawing = Drawing();
+    m_drawing.size = size();
     if (m_style == 1) {
         if (m_value == 0)
             state = StateDown;
@@ -39,11 +33,13 @@ void ButtonEx::DrawButton(int state)
     } else if (mask() != m_surfaceMask) {
         setMask(m_surfaceMask);
     }
+    m_surfaceStale = true;
     update();
 }
 
 void ButtonEx::DrawSkin(int state, bool focus)
 {
+    m_drawing.skinMode = true;
     m_drawnState = state;
     if (!m_enabled) {
         state = StateDisabled;
@@ -55,27 +51,61 @@ void ButtonEx::DrawSkin(int state, bool focus)
     const SkinRenderer::Decoded* skin = m_skins.shown(state);
     if (!skin)
         return;
-    QPainter p(&m_surface);
-    p.drawImage(0, 0, skin->image);
+    m_drawing.skin = skin->image;
     m_surfaceMask = skin->region;
 }
 
 void ButtonEx::DrawEdges(int state, bool focus)
 {
+    // Up with Appearance 0 or 2 shows no edges and clears the focus; states
+    // other than up, over and pressed show neither.
+    if ((state == StateUp && m_appearance != 1) || (state != StateUp && state != StateOver && state != StateDown))
+        focus = false;
+    m_drawing.backColor = m_backColor;
+    m_drawing.edgeState = state;
+    m_drawing.appearance = m_appearance;
+    m_drawing.focus = focus;
+    m_drawnState = state;
+}
+
+void ButtonEx::DrawCaption(int state)
+{
+    const bool highlighted = state == StateOver || (state == StateDown && m_lastMouseEvent != Event::MouseExit);
+    const int pressed = state == StateDown ? 1 : 0;
+    m_drawing.caption = m_caption;
+    m_drawing.font = font();
+    m_drawing.colour = SystemColors::toColor(highlighted ? m_highlightColor : m_foreColor);
+    m_drawing.captionOffset = QPoint(m_captionOffsetX + pressed, m_captionOffsetY + pressed);
+    m_drawing.enabled = m_enabled;
+    m_drawing.rightToLeft = m_rightToLeft;
+}
+
+void ButtonEx::paintDrawing(QImage& surface, const Drawing& drawing)
+{
+    QPainter p(&surface);
+    if (drawing.skinMode) {
+        if (!drawing.skin.isNull())
+            p.drawImage(0, 0, drawing.skin);
+    } else {
+        paintEdges(p, drawing);
+    }
+    paintCaption(p, drawing);
+}
+
+void ButtonEx::paintEdges(QPainter& p, const Drawing& drawing)
+{
     using namespace EdgePainter;
-    QPainter p(&m_surface);
-    const int w = width();
-    const int h = height();
-    p.fillRect(QRect(0, 0, w, h), SystemColors::toColor(m_backColor));
+    const int w = drawing.size.width();
+    const int h = drawing.size.height();
+    p.fillRect(QRect(0, 0, w, h), SystemColors::toColor(drawing.backColor));
     QRect r(0, 0, w, h);
-    switch (state) {
+    const bool focus = drawing.focus;
+    switch (drawing.edgeState) {
     case StateUp:
-        if (m_appearance == 1) {
+        if (drawing.appearance == 1) {
             if (focus)
                 drawEdge(p, r, Outer, Rect | Adjust | Mono);
             drawEdge(p, r, Raised, Rect);
-        } else {
-            focus = false;
         }
         break;
     case StateOver:
@@ -92,34 +122,29 @@ void ButtonEx::DrawEdges(int state, bool focus)
         }
         break;
     default:
-        focus = false;
         break;
     }
     if (focus)
         drawFocusRect(p, QRect(QPoint(4, 4), QPoint(w - 5, h - 5)));
-    m_drawnState = state;
 }
 
-void ButtonEx::DrawCaption(int state)
+void ButtonEx::paintCaption(QPainter& p, const Drawing& drawing)
 {
-    const bool highlighted = state == StateOver || (state == StateDown && m_lastMouseEvent != Event::MouseExit);
-    const QColor colour = SystemColors::toColor(highlighted ? m_highlightColor : m_foreColor);
+    if (drawing.caption.isEmpty())
+        return;
+    const QFont& captionFont = drawing.font;
+    const QString text = symbolText(captionFont, drawing.caption);
+    const QFontMetrics metrics(captionFont, p.device());
+    const int x = drawing.size.width() / 2 - metrics.horizontalAdvance(text) / 2 + drawing.captionOffset.x();
+    const int y = drawing.size.height() / 2 - metrics.height() / 2 + drawing.captionOffset.y();
 
-    const QFont& captionFont = font();
-    const QString text = symbolText(captionFont, m_caption);
-    const QFontMetrics metrics(captionFont, &m_surface);
-    const int pressed = state == StateDown ? 1 : 0;
-    const int x = width() / 2 - metrics.horizontalAdvance(text) / 2 + m_captionOffsetX + pressed;
-    const int y = height() / 2 - metrics.height() / 2 + m_captionOffsetY + pressed;
-
-    QPainter p(&m_surface);
     p.setFont(captionFont);
-    p.setLayoutDirection(m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    p.setLayoutDirection(drawing.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextDontClip;
     const QRect shown = metrics.boundingRect(QRect(), flags, text);
     const QRect box(x, y, qMax(1, shown.width()), metrics.height());
-    if (m_enabled) {
-        p.setPen(colour);
+    if (drawing.enabled) {
+        p.setPen(drawing.colour);
         p.drawText(box, flags, text);
     } else {
         // Embossed: a highlight one pixel down and right, the grey text above it.
@@ -132,6 +157,14 @@ void ButtonEx::DrawCaption(int state)
 
 void ButtonEx::paintEvent(QPaintEvent*)
 {
+    if (m_surfaceStale) {
+        m_surfaceStale = false;
+        const qreal ratio = devicePixelRatioF();
+        m_surface = QImage(m_drawing.size * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_surface.setDevicePixelRatio(ratio);
+        m_surface.fill(Qt::transparent);
+        paintDrawing(m_surface, m_drawing);
+    }
     QPainter p(this);
     p.drawImage(0, 0, m_surface);
 }
