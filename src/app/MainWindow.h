@@ -39,7 +39,6 @@ public:
     ClipActivation* clipActivation() const { return m_activation.get(); }
     TopicStrip* topicStrip() const { return m_topicStrip; }
     BibleLibrary* bibleLibrary() const { return m_bible; }
-    LinksBox* linksBox() const { return m_links; }
     // The last window state that was not minimised: 0 normal, 2 maximised.
     int LastState() const { return m_lastState; }
 

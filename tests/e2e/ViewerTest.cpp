@@ -279,8 +279,8 @@ TEST_F(Viewer, ABibleClipShowsItsPlaylistPageOverTheVideo)
     // engine started, must not lie above the pane.)
     const QRect inPane = videoArea.translated(-260 + 12, -64 + 10);
     const auto pageShown = [&] {
-        const QImage page = pane1->grab(inPane).toImage().convertToFormat(QImage::Format_RGB32);
-        return shareOf(page, white) < 0.97 && shareOf(page, white) > 0.5 && agreement(screenPixels(videoArea), page) > 0.97;
+        const QImage drawn = pane1->grab(inPane).toImage().convertToFormat(QImage::Format_RGB32);
+        return shareOf(drawn, white) < 0.97 && shareOf(drawn, white) > 0.5 && agreement(screenPixels(videoArea), drawn) > 0.97;
     };
     EXPECT_TRUE(TestSupport::waitFor(pageShown, 15000)) << "the page, not the video, is seen over the video area";
     EXPECT_EQ(visibleTopLevels(), 1);
