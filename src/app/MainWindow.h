@@ -20,6 +20,7 @@ class QTimer;
 class QuestionBox;
 class TopicLoader;
 class TopicStrip;
+class TrayHook;
 
 // The viewer's one window, "Vimora": borderless, no taskbar entry, a skin picture
 // behind panels of picture buttons, the media player and two browser panes.
@@ -40,6 +41,7 @@ public:
     int LastState() const { return m_lastState; }
 
     void setBackgroundPicture(const QPixmap& picture);
+    const QPixmap& backgroundPicture() const { return m_background; }
     // Loads catalogue topic n into the clip panel, as a click on its topic button
     // does; a number outside 1 to 64 changes nothing.
     void loadTopic(int n);
@@ -87,4 +89,5 @@ private:
     std::unique_ptr<TopicLoader> m_topics;
     std::unique_ptr<ClipActivation> m_activation;
     std::unique_ptr<InternetCache> m_internetCache;
+    std::unique_ptr<TrayHook> m_trayHook;
 };
