@@ -1,7 +1,8 @@
 // Starts a program on the X display and reports, on one line, how long after the
 // exec its first top-level window was mapped (ms), its resident memory a while
-// later (kB), and the CPU time it spent in between (ms). The program is then
-// ended.
+// later (kB), the CPU time it spent in between (ms), and the CPU time it had
+// spent until the window was mapped (ms; steadier than the wall time on a busy
+// machine). The program is then ended.
 //
 //   bench_map_probe [--settle SECONDS] -- program [arguments...]
 #include <xcb/xcb.h>
@@ -62,6 +63,26 @@ long residentKb(pid_t pid)
         if (line.rfind("VmRSS:", 0) == 0)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+// CPU time of all the process's threads so far, in microseconds, from the
+// scheduler's own accounting (finer than the clock ticks of cpuMs).
+long long cpuMicros(pid_t pid)
+{
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+            long long ns = 0;
+            if (stat >> ns)
+                total += ns / 1000;
+        }
+        closedir(dir);
+    }
+    return total;
 }
 
 // User plus system time of the process, in milliseconds.
@@ -130,6 +151,7 @@ int main(int argc, char** argv)
             break;
         }
     }
+    const double cpuBeforeMapMs = cpuMicros(pid) / 1000.0;
     long cpuAtMap = 0;
     for (pid_t p : processTree(pid))
         cpuAtMap += cpuMs(p);
@@ -147,6 +169,6 @@ int main(int argc, char** argv)
     waitpid(pid, nullptr, 0);
     xcb_disconnect(x);
 
-    std::printf("%.1f %ld %ld\n", mappedMs, rss, cpu);
+    std::printf("%.1f %ld %ld %.1f\n", mappedMs, rss, cpu, cpuBeforeMapMs);
     return mappedMs < 0 ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
+#include "catalogue/Catalogue.h"
 #include "playback/VlcMediaPlayer.h"
 #include "web/BrowserPane.h"
 #include "web/BrowserUrlCache.h"
@@ -16,9 +17,12 @@ int main(int argc, char** argv)
     ApplicationSetup::beforeApplication();
     QApplication app(argc, argv);
     ApplicationSetup::afterApplication();
-    // The font database takes a while to load; it loads on the other core
-    // while the built-in data is checked.
-    std::thread fonts(ApplicationSetup::loadFonts);
+    // The catalogue and the font database take a while to load; they load on
+    // the other core while the rest of the built-in data is checked.
+    std::thread preload([] {
+        Catalogue::instance();
+        ApplicationSetup::loadFonts();
+    });
     // Broken built-in data ends the program here, before any window exists.
     BuiltInData::requireSound();
 
@@ -35,7 +39,7 @@ int main(int argc, char** argv)
     platform.tray = &tray;
     platform.windows = &windows;
 
-    fonts.join();
+    preload.join();
     MainWindow window(platform);
     window.show();
     // The window's destruction, when the system closed it, deletes the icon.
