@@ -22,8 +22,9 @@ class TopicLoader;
 class TopicStrip;
 class TrayHook;
 
-// The viewer's one window, "Vimora": borderless, no taskbar entry, a skin picture
-// behind panels of picture buttons, the media player and two browser panes.
+// The viewer's one window, "Vimora": borderless, a skin picture
+// behind panels of picture buttons, the media player and two browser panes. It
+// has no taskbar entry where the desktop shows its icon in a notification area.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
