@@ -1,7 +1,10 @@
 #include "app/MainWindow.h"
 
 #include "app/Clock.h"
+#include "app/TrayHook.h"
 #include "app/TrayIcon.h"
+#include "app/VideoCommands.h"
+#include "app/ViewerLayouts.h"
 #include "app/WindowLayout.h"
 #include "app/WindowSystem.h"
 #include "assets/Endpoints.h"
@@ -85,7 +88,11 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     startUp();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The window's last event: the icon goes with it.
+    m_trayHook->TrayWindowProc(TrayHook::Message::Destroy);
+}
 
 ButtonEx* MainWindow::button(const char* name) const
 {
@@ -215,7 +222,10 @@ void MainWindow::stackControls()
 void MainWindow::connectControls()
 {
     connect(m_timer1, &QTimer::timeout, this, &MainWindow::tick);
-    connect(button("MinimizeButton"), &ButtonEx::Click, this, [this] { setVisible(false); });
+    m_trayHook = std::make_unique<TrayHook>(*m_platform.tray, *m_platform.windows);
+    connect(button("MinimizeButton"), &ButtonEx::Click, this, [this] { m_trayHook->minimizeWindow(); });
+    new VideoCommands(*this, *m_platform.player);
+    new ViewerLayouts({this, &m_photos, m_platform.windows, [this](const QPixmap& p) { setBackgroundPicture(p); }});
     const auto exit = [this] { m_platform.windows->exitProcess(1); };
     connect(button("ExitButton"), &ButtonEx::Click, this, exit);
     connect(button("Sarado"), &ButtonEx::Click, this, exit);
@@ -244,8 +254,9 @@ void MainWindow::startUp()
     const int state = windowStateCode();
     m_lastState = state == 1 ? 0 : state;
 
-    m_platform.tray->add(windowIcon());
-    m_platform.tray->setTip(QStringLiteral("Elmstead webTV viewer"));
+    m_trayHook->AddTrayIcon({this, [this] { return m_lastState; }, [this](int state) { SetTrayMenuItems(state); }},
+                            m_mnutray);
+    m_trayHook->SetTrayTip(QStringLiteral("Elmstead webTV viewer"));
 }
 
 void MainWindow::stackVideoBox()

@@ -22,9 +22,11 @@ class QTimer;
 class QuestionBox;
 class TopicLoader;
 class TopicStrip;
+class TrayHook;
 
-// The viewer's one window, "Vimora": borderless, no taskbar entry, a skin picture
-// behind panels of picture buttons, the media player and two browser panes.
+// The viewer's one window, "Vimora": borderless, a skin picture
+// behind panels of picture buttons, the media player and two browser panes. It
+// has no taskbar entry where the desktop shows its icon in a notification area.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +45,7 @@ public:
     int LastState() const { return m_lastState; }
 
     void setBackgroundPicture(const QPixmap& picture);
+    const QPixmap& backgroundPicture() const { return m_background; }
     // Loads catalogue topic n into the clip panel, as a click on its topic button
     // does; a number outside 1 to 64 changes nothing.
     void loadTopic(int n);
@@ -95,4 +98,5 @@ private:
     std::unique_ptr<TopicLoader> m_topics;
     std::unique_ptr<ClipActivation> m_activation;
     std::unique_ptr<InternetCache> m_internetCache;
+    std::unique_ptr<TrayHook> m_trayHook;
 };

@@ -42,8 +42,6 @@ int main(int argc, char** argv)
     preload.join();
     MainWindow window(platform);
     window.show();
-    const int code = app.exec();
-    // The system's destruction of the window deletes the icon.
-    tray.remove();
-    return code;
+    // The window's destruction, when the system closed it, deletes the icon.
+    return app.exec();
 }
