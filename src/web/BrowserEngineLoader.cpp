@@ -7,6 +7,9 @@
 #include <QOpenGLContext>
 #include <QString>
 #include <cstdio>
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 #if QT_CONFIG(opengl)
 // Qt's process-wide share context, which the web engine takes for its own and
@@ -40,8 +43,32 @@ void ensureShareContext()
 #endif
 }
 
+#ifdef Q_OS_LINUX
+// The web engine's sandbox refuses to start for the superuser, and the engine
+// then ends the whole program. The program never turns the sandbox off by
+// itself; as root without the sandbox turned off by the user, it shows no
+// pages rather than end.
+QString sandboxRefusal()
+{
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+        || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox")))
+        return {};
+    return QStringLiteral("the web engine's sandbox cannot run as root (set QTWEBENGINE_DISABLE_SANDBOX=1 "
+                          "to run it without one)");
+}
+#else
+QString sandboxRefusal()
+{
+    return {};
+}
+#endif
+
 BrowserEngine* load()
 {
+    if (const QString refusal = sandboxRefusal(); !refusal.isEmpty()) {
+        std::fprintf(stderr, "Vimora: pages stay blank: %s.\n", refusal.toLocal8Bit().constData());
+        return nullptr;
+    }
     QLibrary library(modulePath());
     QString error;
     if (library.load()) {
