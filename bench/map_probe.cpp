@@ -1,8 +1,8 @@
 // Starts a program on the X display and reports, on one line, how long after the
 // exec its first top-level window was mapped (ms), its resident memory a while
 // later (kB), the CPU time it spent in between (ms), and the CPU time it had
-// spent until the window was mapped (ms; steadier than the wall time on a busy
-// machine). The program is then ended.
+// spent until the window was mapped (ms, all its threads, in the kernel's 10 ms
+// ticks; steadier than the wall time on a busy machine). The program is then ended.
 //
 //   bench_map_probe [--settle SECONDS] -- program [arguments...]
 #include <xcb/xcb.h>
@@ -63,26 +63,6 @@ long residentKb(pid_t pid)
         if (line.rfind("VmRSS:", 0) == 0)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
-}
-
-// CPU time of all the process's threads so far, in microseconds, from the
-// scheduler's own accounting (finer than the clock ticks of cpuMs).
-long long cpuMicros(pid_t pid)
-{
-    long long total = 0;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    if (DIR* dir = opendir(tasks.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] == '.')
-                continue;
-            std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
-            long long ns = 0;
-            if (stat >> ns)
-                total += ns / 1000;
-        }
-        closedir(dir);
-    }
-    return total;
 }
 
 // User plus system time of the process, in milliseconds.
@@ -151,10 +131,10 @@ int main(int argc, char** argv)
             break;
         }
     }
-    const double cpuBeforeMapMs = cpuMicros(pid) / 1000.0;
     long cpuAtMap = 0;
     for (pid_t p : processTree(pid))
         cpuAtMap += cpuMs(p);
+    const double cpuBeforeMapMs = cpuAtMap;
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     long rss = 0, cpu = -cpuAtMap;
     for (pid_t p : processTree(pid)) {

@@ -1,5 +1,7 @@
 #include "app/ApplicationSetup.h"
 
+#include "assets/PhotoStore.h"
+#include "assets/PictureDecoder.h"
 #include "widgets/FontSubstitutes.h"
 
 #include <QApplication>
@@ -26,6 +28,13 @@ void afterApplication()
     QApplication::setApplicationName(QStringLiteral("Vimora"));
     QApplication::setApplicationVersion(QStringLiteral(VIMORA_VERSION));
     installFontSubstitutes();
+}
+
+void decodePictures()
+{
+    QStringList pictures = PictureDecoder::picturesIn(QStringLiteral(":/skins"));
+    pictures << PhotoStore().path(29);  // the large viewer's background
+    PictureDecoder::decodeAhead(pictures);
 }
 
 void loadFonts()

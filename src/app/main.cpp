@@ -3,26 +3,22 @@
 #include "app/MainWindow.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
-#include "catalogue/Catalogue.h"
+#include "app/ReadAhead.h"
 #include "playback/VlcMediaPlayer.h"
 #include "web/BrowserPane.h"
 #include "web/BrowserUrlCache.h"
 #include "web/DesktopShell.h"
 
 #include <QApplication>
-#include <thread>
 
 int main(int argc, char** argv)
 {
     ApplicationSetup::beforeApplication();
+    ReadAhead readAhead;
     QApplication app(argc, argv);
     ApplicationSetup::afterApplication();
-    // The catalogue and the font database take a while to load; they load on
-    // the other core while the rest of the built-in data is checked.
-    std::thread preload([] {
-        Catalogue::instance();
-        ApplicationSetup::loadFonts();
-    });
+    readAhead.applicationReady();
+    readAhead.finishPictures();
     // Broken built-in data ends the program here, before any window exists.
     BuiltInData::requireSound();
 
@@ -39,7 +35,7 @@ int main(int argc, char** argv)
     platform.tray = &tray;
     platform.windows = &windows;
 
-    preload.join();
+    readAhead.finish();
     MainWindow window(platform);
     window.show();
     // The window's destruction, when the system closed it, deletes the icon.
