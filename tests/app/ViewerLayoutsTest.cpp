@@ -101,15 +101,17 @@ TEST_P(Layouts, PlaceTheControlsAndTheWindow)
     EXPECT_EQ(g, QRect(Units::twipsToPixels(t.frame.left), Units::twipsToPixels(t.frame.top),
                        Units::twipsToPixels(t.frame.width), Units::twipsToPixels(t.frame.height)));
     EXPECT_EQ(w.window->backgroundPicture().size(), t.picture);
-    if (t.photo)
+    if (t.photo) {
         EXPECT_EQ(w.window->backgroundPicture().toImage(), PhotoStore().Photo(t.photo).toImage());
+    }
 
     for (const Expected& e : t.places) {
         QWidget* c = w.control(e.control);
         ASSERT_NE(c, nullptr) << e.control;
         EXPECT_EQ(c->pos(), e.rect.topLeft()) << e.control;
-        if (!e.rect.size().isNull())
+        if (!e.rect.size().isNull()) {
             EXPECT_EQ(c->size(), e.rect.size()) << e.control;
+        }
     }
 }
 

@@ -105,15 +105,17 @@ TEST(BibleLibrary, EachCollectionLoadsAsListed)
                 pages << page;
             } else {
                 EXPECT_TRUE(w.panel.slot(k).Path.isEmpty());
-                if (k <= grid.capacity())
+                if (k <= grid.capacity()) {
                     EXPECT_TRUE(b->isHidden()) << "a surplus place of the grid is left empty";
-                else
+                } else {
                     EXPECT_EQ(b->unitsRect().top(), ClipPanel::ParkedTop);
+                }
             }
         }
         EXPECT_EQ(w.panel.button(4)->toolTip(), QString::fromUtf8(c.tooltip4));
-        if (*c.tooltip19)
+        if (*c.tooltip19) {
             EXPECT_EQ(w.panel.button(19)->toolTip(), QString::fromUtf8(c.tooltip19));
+        }
     }
     EXPECT_EQ(pages.size(), 176) << "175 playlists and the map site";
 }
