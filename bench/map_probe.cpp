@@ -1,7 +1,8 @@
 // Starts a program on the X display and reports, on one line, how long after the
 // exec its first top-level window was mapped (ms), its resident memory a while
-// later (kB), and the CPU time it spent in between (ms). The program is then
-// ended.
+// later (kB), the CPU time it spent in between (ms), and the CPU time it had
+// spent until the window was mapped (ms, all its threads, in the kernel's 10 ms
+// ticks; steadier than the wall time on a busy machine). The program is then ended.
 //
 //   bench_map_probe [--settle SECONDS] -- program [arguments...]
 #include <xcb/xcb.h>
@@ -133,6 +134,7 @@ int main(int argc, char** argv)
     long cpuAtMap = 0;
     for (pid_t p : processTree(pid))
         cpuAtMap += cpuMs(p);
+    const double cpuBeforeMapMs = cpuAtMap;
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     long rss = 0, cpu = -cpuAtMap;
     for (pid_t p : processTree(pid)) {
@@ -147,6 +149,6 @@ int main(int argc, char** argv)
     waitpid(pid, nullptr, 0);
     xcb_disconnect(x);
 
-    std::printf("%.1f %ld %ld\n", mappedMs, rss, cpu);
+    std::printf("%.1f %ld %ld %.1f\n", mappedMs, rss, cpu, cpuBeforeMapMs);
     return mappedMs < 0 ? 1 : 0;
 }

@@ -56,9 +56,9 @@ def probe(probe_path, command, env):
     out = subprocess.run([probe_path, "--settle", "3", "--"] + command, env=env,
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=60)
     fields = out.stdout.split()
-    if out.returncode != 0 or len(fields) != 3:
+    if out.returncode != 0 or len(fields) != 4:
         return None
-    return float(fields[0]), int(fields[1]) / 1024.0, int(fields[2])
+    return float(fields[0]), int(fields[1]) / 1024.0, int(fields[2]), float(fields[3])
 
 
 def spread(values, fmt):
@@ -103,13 +103,13 @@ def main():
         server.wait()
 
     print()
-    print("| program | window mapped after exec, ms | resident 3 s later, MB | CPU in those 3 s, ms | runs |")
-    print("|---|---|---|---|---|")
+    print("| program | window mapped after exec, ms | CPU until mapped, ms | resident 3 s later, MB | CPU in those 3 s, ms | runs |")
+    print("|---|---|---|---|---|---|")
     for name, _ in programs:
         samples = results[name]
-        print("| %s | %s | %s | %s | %d |" % (
-            name, spread([s[0] for s in samples], "%.0f"), spread([s[1] for s in samples], "%.0f"),
-            spread([s[2] for s in samples], "%.0f"), len(samples)))
+        print("| %s | %s | %s | %s | %s | %d |" % (
+            name, spread([s[0] for s in samples], "%.0f"), spread([s[3] for s in samples], "%.0f"),
+            spread([s[1] for s in samples], "%.0f"), spread([s[2] for s in samples], "%.0f"), len(samples)))
 
     def median(name, i):
         values = [s[i] for s in results.get(name, [])]

@@ -7,7 +7,10 @@ each clip its media key, its Photo index, its title and its excerpt. The
 catalogue's structure is the TOPICS table below; its prose is composed here: the
 names of the 24 programme series, a title and an excerpt for each of the 675
 programme clips of topics 1 to 38, and the 645 questions of the question series
-(topics 39 to 64), each beginning with its number.
+(topics 39 to 64), each beginning with its number. It also holds the nine Bible
+collections (COLLECTIONS below): each one's button, mode, title and grid, and
+for each clip its Photo index, its title and its page (a playlist identifier,
+or the name of a site whose address the program holds).
 
 Texts are composed from lists of themes, books, people and templates. Every
 choice comes from one random generator with a fixed seed, so running the script
@@ -167,6 +170,120 @@ CONTINUED = {23: (22, 25)}
 
 # The one programme clip without an excerpt: (topic, clip).
 NO_EXCERPT = {(6, 18)}
+
+# --------------------------------------------------------------------------
+# The Bible collections: the nine buttons of the Bible strip, in strip order.
+# Collection 1 holds songs and other videos; collections 2 to 9 the New
+# Testament in one language each, one clip a book, except that the letters to
+# the Corinthians, the Thessalonians and Timothy, the letters of Peter and the
+# three letters of John share one clip each (21 clips). A clip opens a page:
+# a playlist of the video-sharing site (its 44-character identifier; the site's
+# address is the program's) or, for the last song clip, the satellite-map site.
+#
+#   button, button tooltip, mode, panel title, layout, picture(s), clip titles
+# --------------------------------------------------------------------------
+
+SONG_TITLES = [
+    "Hymns of the Faithful - Part 1", "Hymns of the Faithful - Part 2", "Songs of Zion",
+    "Songs of Thanksgiving", "Films of Faith and Courage", "Bible Questions Answered - Part 1",
+    "Bible Questions Answered - Part 2", "Flash Earth",
+]
+
+# Book titles, clips 1 to 21. Where a language calls the Gospel of John and the
+# letters of John by the same name, clips 4 and 19 carry the same title.
+BOOK_TITLES = {
+    "TL": ["Mateo", "Marcos", "Lucas", "Juan", "Mga Gawa", "Mga Taga-Roma", "1-2 Mga Taga-Corinto",
+           "Mga Taga-Galacia", "Mga Taga-Efeso", "Mga Taga-Filipos", "Mga Taga-Colosas",
+           "1-2 Mga Taga-Tesalonica", "1-2 Kay Timoteo", "Kay Tito", "Kay Filemon", "Mga Hebreo",
+           "Santiago", "1-2 Pedro", "1-3 Juan", "Judas", "Apocalipsis"],
+    "EN": ["Matthew", "Mark", "Luke", "John", "Acts", "Romans", "1 & 2 Corinthians", "Galatians",
+           "Ephesians", "Philippians", "Colossians", "1 & 2 Thessalonians", "1 & 2 Timothy", "Titus",
+           "Philemon", "Hebrews", "James", "1 & 2 Peter", "1, 2 & 3 John", "Jude", "Revelation"],
+    "ES": ["Mateo", "Marcos", "Lucas", "Juan", "Hechos", "Romanos", "1 y 2 Corintios", "G\u00e1latas",
+           "Efesios", "Filipenses", "Colosenses", "1 y 2 Tesalonicenses", "1 y 2 Timoteo", "Tito",
+           "Filem\u00f3n", "Hebreos", "Santiago", "1 y 2 Pedro", "1, 2 y 3 Juan", "Judas", "Apocalipsis"],
+    "FR": ["Matthieu", "Marc", "Luc", "Jean", "Actes", "Romains", "Corinthiens", "Galates",
+           "\u00c9ph\u00e9siens", "Philippiens", "Colossiens", "Thessaloniciens", "Timoth\u00e9e", "Tite",
+           "Phil\u00e9mon", "H\u00e9breux", "Jacques", "Pierre", "Jean", "Jude", "Apocalypse"],
+    "DE": ["Matth\u00e4us", "Markus", "Lukas", "Johannes", "Apostelgeschichte", "R\u00f6mer",
+           "1. und 2. Korinther", "Galater", "Epheser", "Philipper", "Kolosser",
+           "1. und 2. Thessalonicher", "1. und 2. Timotheus", "Titus", "Philemon", "Hebr\u00e4er",
+           "Jakobus", "1. und 2. Petrus", "1. bis 3. Johannes", "Judas", "Offenbarung"],
+    "IT": ["Matteo", "Marco", "Luca", "Giovanni", "Atti", "Romani", "Corinzi", "Galati", "Efesini",
+           "Filippesi", "Colossesi", "Tessalonicesi", "Timoteo", "Tito", "Filemone", "Ebrei", "Giacomo",
+           "Pietro", "Giovanni", "Giuda", "Apocalisse"],
+    "PT": ["Mateus", "Marcos", "Lucas", "Jo\u00e3o", "Atos", "Romanos", "Cor\u00edntios", "G\u00e1latas",
+           "Ef\u00e9sios", "Filipenses", "Colossenses", "Tessalonicenses", "Tim\u00f3teo", "Tito",
+           "Filemom", "Hebreus", "Tiago", "Pedro", "Jo\u00e3o", "Judas", "Apocalipse"],
+    "NL": ["Matthe\u00fcs", "Markus", "Lukas", "Johannes", "Handelingen", "Romeinen", "Korinthi\u00ebrs",
+           "Galaten", "Efezi\u00ebrs", "Filippenzen", "Kolossenzen", "Thessalonicenzen", "Timothe\u00fcs",
+           "Titus", "Filemon", "Hebree\u00ebn", "Jakobus", "Petrus", "Johannes", "Judas", "Openbaring"],
+}
+
+COLLECTIONS = [
+    ("BibleBox01Awit", "Songs and Others", "Awit", "Songs and Others", "EightButtons",
+     [74, 75, 76, 77, 78, 79, 22, 47], SONG_TITLES),
+    ("BibleBox02Tagalog", "Tagalog Ang Biblia", "Bible", "Tagalog Ang Biblia - Bagong Tipan",
+     "TwentyFiveButtons", 80, BOOK_TITLES["TL"]),
+    ("BibleBox03English", "King James Bible", "Bible", "King James Bible - New Testament",
+     "TwentyFiveButtons", 81, BOOK_TITLES["EN"]),
+    ("BibleBox04Spanish", "Spanish Reina-Valera 1909", "Bible", "La Bibia Reina-Valera - El Nuevo Testamento",
+     "TwentyFiveButtons", 87, BOOK_TITLES["ES"]),
+    ("BibleBox05French", "French Louis Segond 1910", "Bible", "La Bible Louis Segond 1910 - Nouvelle Testament",
+     "TwentyFiveButtons", 82, BOOK_TITLES["FR"]),
+    ("BibleBox06German", "German Luther 1912", "Bible", "Die Bibel Luther 1912 - Neuer Testament",
+     "TwentyFiveButtons", 83, BOOK_TITLES["DE"]),
+    ("BibleBox07Italian", "Italian Giovanni Diodati", "Bible", "La Bibbia - Nuovo Testamento",
+     "TwentyFiveButtons", 84, BOOK_TITLES["IT"]),
+    ("BibleBox08Portuguese", "Portuguese Jo\u00e3o Ferreira de Almeida", "Bible", "A Biblia - Testament Novo",
+     "TwentyFiveButtons", 85, BOOK_TITLES["PT"]),
+    ("BibleBox09Dutch", "Nederlands StatenVertalings 1715 Bijbel", "Bible", "De Bijbel - Nieuwe Testament",
+     "TwentyFiveButtons", 86, BOOK_TITLES["NL"]),
+]
+
+# The clip that opens the satellite-map site rather than a playlist: (collection, clip).
+MAP_SITE_CLIP = (1, 8)
+PLAYLIST_ID_LENGTH = 44
+PLAYLIST_ID_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"
+
+
+def playlist_id(collection, clip):
+    """The playlist identifier of one clip: 44 characters of the site's alphabet,
+    drawn from a generator of its own seeded by the clip, so that an identifier
+    does not change when another collection changes."""
+    draw = random.Random(f"playlist {collection} {clip}")
+    first = draw.choice(PLAYLIST_ID_CHARACTERS[:62])  # a letter or digit first
+    return first + "".join(draw.choice(PLAYLIST_ID_CHARACTERS) for _ in range(PLAYLIST_ID_LENGTH - 1))
+
+
+def collections():
+    out = []
+    for n, (button, _, mode, title, layout, pictures, titles) in enumerate(COLLECTIONS, start=1):
+        pictures = pictures if isinstance(pictures, list) else [pictures] * len(titles)
+        clips = []
+        for k, (picture, text) in enumerate(zip(pictures, titles), start=1):
+            clip = {"picture": picture, "title": text}
+            if (n, k) == MAP_SITE_CLIP:
+                clip["site"] = "SatelliteMap"
+            else:
+                clip["playlist"] = playlist_id(n, k)
+            clips.append(clip)
+        out.append({"number": n, "button": button, "mode": mode, "title": title, "layout": layout,
+                    "clips": clips})
+    return out
+
+
+def check_collections(found):
+    assert [c["number"] for c in found] == list(range(1, 10))
+    assert [len(c["clips"]) for c in found] == [8] + [21] * 8
+    ids = [clip["playlist"] for c in found for clip in c["clips"] if "playlist" in clip]
+    assert len(ids) == 175 and len(set(ids)) == 175
+    assert all(len(i) == PLAYLIST_ID_LENGTH for i in ids)
+    for language in ("FR", "NL", "PT", "IT"):
+        assert BOOK_TITLES[language][3] == BOOK_TITLES[language][18], language
+    for language in ("TL", "EN", "ES", "DE"):
+        assert BOOK_TITLES[language][3] != BOOK_TITLES[language][18], language
+
 
 # --------------------------------------------------------------------------
 # Helpers
@@ -1717,10 +1834,11 @@ def build():
             clips.append({"key": key, "picture": picture, **text})
         topics.append({"number": number, "tooltip": tooltip, "title": title, "mode": mode,
                        "layout": layout, "clips": clips})
-    return {"series": names, "topics": topics}
+    return {"series": names, "topics": topics, "collections": collections()}
 
 
 def check(catalogue):
+    check_collections(catalogue["collections"])
     assert len(catalogue["series"]) == 24
     assert [t["number"] for t in catalogue["topics"]] == list(range(1, 65))
     assert sum(CLIP_COUNTS.values()) == 675 and QUESTION_COUNT == 645

@@ -15,13 +15,20 @@ extension only:
   .ico              404
   anything else     a small HTML page
 
+A request from a streaming client that speaks MMS over HTTP (libVLC asks for
+mms:// addresses this way: a "Pragma: xClientGUID" header) gets a live radio
+stream instead, whatever the path: a short tone, WMA in ASF, in that protocol's
+framing ($H header chunk, $D data chunks, $E end).
+
 Failures on demand, for paths matching a glob (option, repeatable) or holding a
 marker segment:
   --not-found GLOB  or /_404/   answer 404
   --slow GLOB       or /_slow/  wait --slow-seconds before answering
   --cut-off GLOB    or /_cut/   announce the full length, send half, hang up
+                    or /_loop/  redirect to the same address, for ever
+                    or /_huge/  a 256 MB body of the path's kind
 Globs are matched against the full address, e.g. '*/QL/*' or '*.wmv'.
-  --tiny GLOB                   serve a clip of --tiny-seconds (default 1)
+  --tiny GLOB       serve a clip of --tiny-seconds (default 1) instead
 
 Each request is logged as "METHOD URL STATUS" to stderr and to --log FILE.
 With --port 0 a free port is chosen; the first line on stdout is "PORT <n>".
@@ -139,33 +146,67 @@ def playlist_text(style, parts, path):
 
 
 class ClipMaker:
-    """Makes each sample clip that the .wmv addresses serve, once per length."""
+    """Makes a sample clip once: the video clip that every .wmv address serves,
+    or (audio_only) the sound of the radio streams."""
 
-    def __init__(self, folder, seconds):
-        self.folder = folder
+    def __init__(self, folder, seconds, audio_only=False):
+        self.path = os.path.join(folder, "radio.asf" if audio_only else "sample.wmv")
         self.seconds = seconds
+        self.audio_only = audio_only
         self.lock = threading.Lock()
 
     def clip(self, seconds=None):
-        """The clip's bytes, or None when ffmpeg is missing or fails."""
+        """The clip's bytes, or None when ffmpeg is missing or fails; a clip of
+        another length than the maker's own is made beside it."""
         seconds = seconds or self.seconds
+        stem, extension = os.path.splitext(self.path)
+        path = self.path if seconds == self.seconds else f"{stem}-{seconds}s{extension}"
         with self.lock:
-            self.path = os.path.join(self.folder, f"sample-{seconds}.wmv")
-            if not os.path.exists(self.path):
+            if not os.path.exists(path):
                 ffmpeg = shutil.which("ffmpeg")
                 if not ffmpeg:
                     return None
                 duration = str(seconds)
-                command = [ffmpeg, "-nostdin", "-loglevel", "error", "-y",
-                           "-f", "lavfi", "-i", f"testsrc=size=320x240:rate=15:duration={duration}",
+                video = ["-f", "lavfi", "-i", f"testsrc=size=320x240:rate=15:duration={duration}"]
+                if self.audio_only:
+                    video = []
+                command = [ffmpeg, "-nostdin", "-loglevel", "error", "-y", *video,
                            "-f", "lavfi", "-i", f"sine=frequency=440:duration={duration}",
-                           "-c:v", "wmv2", "-b:v", "400k", "-c:a", "wmav2", "-b:a", "64k",
-                           "-f", "asf", self.path + ".part"]
+                           *([] if self.audio_only else ["-c:v", "wmv2", "-b:v", "400k"]),
+                           "-c:a", "wmav2", "-b:a", "64k", "-f", "asf", path + ".part"]
                 if subprocess.run(command, check=False).returncode != 0:
                     return None
-                os.replace(self.path + ".part", self.path)
-            with open(self.path, "rb") as clip:
+                os.replace(path + ".part", path)
+            with open(path, "rb") as clip:
                 return clip.read()
+
+
+ASF_DATA_HEADER = 50  # the data object's own header: GUID, size, file id, packet count, reserved
+
+
+def asf_parts(clip):
+    """An ASF file cut as MMS over HTTP sends it: the header (the header object
+    and the data object's own header) and the data packets, or None if the
+    bytes are no ASF file this can cut."""
+    if clip is None or len(clip) < 30:
+        return None
+    header_size = struct.unpack_from("<Q", clip, 16)[0]
+    data_start = header_size + ASF_DATA_HEADER
+    if data_start > len(clip):
+        return None
+    data_size = struct.unpack_from("<Q", clip, header_size + 16)[0]
+    packets = struct.unpack_from("<Q", clip, header_size + 40)[0]
+    if packets == 0:
+        return None
+    packet_size = (data_size - ASF_DATA_HEADER) // packets
+    body = clip[data_start:data_start + packet_size * packets]
+    return clip[:data_start], [body[i:i + packet_size] for i in range(0, len(body), packet_size)]
+
+
+def mms_chunk(kind, sequence, data):
+    """One chunk of MMS over HTTP: "$H" header or "$D" data."""
+    size = len(data) + 8
+    return struct.pack("<2sHIBBH", kind, size, sequence, 0, 0x0C if kind == b"$H" else 0, size) + data
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -186,12 +227,20 @@ class Handler(BaseHTTPRequestHandler):
         if not hasattr(self, "headers"):  # a request line that could not be read
             return getattr(self, "path", "-")
         if self.path.startswith(("http://", "https://")):
+            # Logged without the default port, as the viewer names its addresses.
+            parts = urlsplit(self.path)
+            if parts.scheme == "http" and parts.netloc.endswith(":80"):
+                return urlunsplit(parts._replace(netloc=parts.netloc[:-3]))
             return self.path
         return "http://" + self.headers.get("Host", "localhost") + self.path
 
     def failure(self, url, path):
         segments = path.split("/")
         options = self.server.options
+        if "_loop" in segments:
+            return "loop"
+        if "_huge" in segments:
+            return "huge"
         for kind, marker in (("not_found", "_404"), ("slow", "_slow"), ("cut_off", "_cut")):
             if marker in segments or any(fnmatch.fnmatchcase(url, g) for g in getattr(options, kind)):
                 return kind
@@ -206,6 +255,17 @@ class Handler(BaseHTTPRequestHandler):
             time.sleep(self.server.options.slow_seconds)
         if failure == "not_found":
             return self.reply(404, "text/plain", b"not found\n", send_body)
+        if failure == "loop":
+            self.send_response(302)
+            self.send_header("Location", url)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        if failure == "huge":
+            return self.send_huge(os.path.splitext(path)[1].lower(), send_body)
+
+        if "xClientGUID" in " ".join(self.headers.get_all("Pragma") or []):
+            return self.stream_radio(send_body, cut=failure == "cut_off")
 
         extension = os.path.splitext(path)[1].lower()
         status, kind, body = 200, "text/html; charset=utf-8", None
@@ -230,6 +290,64 @@ class Handler(BaseHTTPRequestHandler):
                     f"<body><h1>{title}</h1><p>Sample page, request {number}.</p>\n"
                     f'<p><a href="/">Start page</a></p></body></html>\n').encode()
         self.reply(status, kind, body, send_body, cut=failure == "cut_off")
+
+    HUGE_SIZE = 256 * 1024 * 1024
+
+    def send_huge(self, extension, send_body):
+        """A body far larger than any page or picture: a PNG header followed by
+        filler for a picture, an endless page of filler text otherwise."""
+        picture = extension in PICTURE_EXTENSIONS
+        self.send_response(200)
+        self.send_header("Content-Type", "image/png" if picture else "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(self.HUGE_SIZE))
+        self.send_header("Cache-Control", "no-cache")
+        self.end_headers()
+        if not send_body:
+            return
+        block = (b"x" * 1023 + b"\n") * 64
+        start = png_picture(0)[:33] if picture else b"<!DOCTYPE html>\n<html><body><pre>"
+        try:
+            self.wfile.write(start)
+            sent = len(start)
+            while sent < self.HUGE_SIZE:
+                piece = block[:self.HUGE_SIZE - sent]
+                self.wfile.write(piece)
+                sent += len(piece)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up, as it may
+
+    def stream_radio(self, send_body, cut=False):
+        """A live radio stream as MMS over HTTP. The client asks twice: first for
+        the stream's description (the header alone), then, with "xPlayStrm=1",
+        for the stream (the header again, the packets, the end)."""
+        parts = asf_parts(self.server.radio.clip())
+        if parts is None:
+            return self.reply(404, "text/plain", b"no clip maker (ffmpeg) here\n", send_body)
+        header, packets = parts
+        playing = "xPlayStrm=1" in " ".join(self.headers.get_all("Pragma") or [])
+        self.close_connection = True
+        self.send_response(200)
+        self.send_header("Content-Type", "application/x-mms-framed" if playing
+                         else "application/vnd.ms.wms-hdr.asfv1")
+        self.send_header("Pragma", 'features="broadcast"')
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("Connection", "close")
+        self.end_headers()
+        if not send_body:
+            return
+        out = [mms_chunk(b"$H", 0, header)]
+        if playing:
+            if cut:
+                packets = packets[:len(packets) // 2]
+            out += [mms_chunk(b"$D", n, packet) for n, packet in enumerate(packets)]
+            if not cut:
+                out.append(struct.pack("<2sHI", b"$E", 4, 0))
+        try:
+            for piece in out:
+                self.wfile.write(piece)
+            self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the player went away: it stopped or changed stations
 
     def reply(self, status, kind, body, send_body, cut=False):
         start, end = 0, len(body)
@@ -290,6 +408,7 @@ class SampleServer(ThreadingHTTPServer):
         super().__init__(("127.0.0.1", options.port), Handler)
         self.options = options
         self.clips = clips
+        self.radio = ClipMaker(os.path.dirname(clips.path), clips.seconds, audio_only=True)
         self.lock = threading.Lock()
         self.log_file = open(options.log, "a", encoding="utf-8") if options.log else None
         self.counts = {}

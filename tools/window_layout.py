@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_catalogue  # noqa: E402  (the catalogue's shape: the topic buttons' fixed tooltips)
+import make_catalogue  # noqa: E402  (the topic and collection buttons' tooltips)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
@@ -269,18 +269,10 @@ def link_buttons():
     ]
 
 
-BIBLE = [
-    # button, tooltip, language mark drawn on its skin
-    ("BibleBox01Awit", "Songs and Others", ""),
-    ("BibleBox02Tagalog", "Tagalog Ang Biblia", "TL"),
-    ("BibleBox03English", "King James Bible", "EN"),
-    ("BibleBox04Spanish", "Spanish Reina-Valera 1909", "ES"),
-    ("BibleBox05French", "French Louis Segond 1910", "FR"),
-    ("BibleBox06German", "German Luther 1912", "DE"),
-    ("BibleBox07Italian", "Italian Giovanni Diodati", "IT"),
-    ("BibleBox08Portuguese", "Portuguese Jo\u00e3o Ferreira de Almeida", "PT"),
-    ("BibleBox09Dutch", "Nederlands StatenVertalings 1715 Bijbel", "NL"),
-]
+# The language mark drawn on each collection button's skin; the buttons and their
+# tooltips are the catalogue's collections.
+BIBLE_MARKS = ["", "TL", "EN", "ES", "FR", "DE", "IT", "PT", "NL"]
+BIBLE = [(row[0], row[1], mark) for row, mark in zip(make_catalogue.COLLECTIONS, BIBLE_MARKS)]
 
 
 def bible_buttons():

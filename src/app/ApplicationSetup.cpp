@@ -1,8 +1,11 @@
 #include "app/ApplicationSetup.h"
 
+#include "assets/PhotoStore.h"
+#include "assets/PictureDecoder.h"
 #include "widgets/FontSubstitutes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 namespace ApplicationSetup {
 
@@ -25,6 +28,22 @@ void afterApplication()
     QApplication::setApplicationName(QStringLiteral("Vimora"));
     QApplication::setApplicationVersion(QStringLiteral(VIMORA_VERSION));
     installFontSubstitutes();
+}
+
+void decodePictures()
+{
+    QStringList pictures = PictureDecoder::picturesIn(QStringLiteral(":/skins"));
+    pictures << PhotoStore().path(29);  // the large viewer's background
+    PictureDecoder::decodeAhead(pictures);
+}
+
+void loadFonts()
+{
+    // The families the window draws its texts in.
+    for (const char* family : {"Arial", "Tahoma", "MS Sans Serif"}) {
+        QFont font{QString::fromLatin1(family)};
+        QFontMetrics(font).height();
+    }
 }
 
 }  // namespace ApplicationSetup

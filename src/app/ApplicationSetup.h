@@ -10,4 +10,12 @@ void beforeApplication();
 // Once it exists: the application's name and version, the font substitutes.
 void afterApplication();
 
+// Decodes the pictures the window shows first (the skins, the background).
+// Safe on any thread, also before the application exists.
+void decodePictures();
+
+// Loads the font database and the window's fonts. Safe on any thread once the
+// application exists; the program runs it beside its start-up checks.
+void loadFonts();
+
 }  // namespace ApplicationSetup

@@ -1,10 +1,14 @@
 #include "app/MainWindow.h"
 
 #include "app/Clock.h"
+#include "app/TrayHook.h"
 #include "app/TrayIcon.h"
+#include "app/VideoCommands.h"
+#include "app/ViewerLayouts.h"
 #include "app/WindowLayout.h"
 #include "app/WindowSystem.h"
 #include "assets/Endpoints.h"
+#include "bible/BibleLibrary.h"
 #include "catalogue/ClipActivation.h"
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
@@ -15,6 +19,7 @@
 #include "playback/MediaPlayer.h"
 #include "playback/QuestionSeries.h"
 #include "web/InternetCache.h"
+#include "web/LinksBox.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/PictureBox.h"
@@ -87,7 +92,11 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     startUp();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The window's last event: the icon goes with it.
+    m_trayHook->TrayWindowProc(TrayHook::Message::Destroy);
+}
 
 ButtonEx* MainWindow::button(const char* name) const
 {
@@ -169,8 +178,11 @@ void MainWindow::buildControls()
         panes[i]->setGeometry(paneRects[i]);
         panes[i]->setVisible(false);
     }
-    m_platform.webBrowser1->raise();
-    m_platform.webBrowser2->raise();
+    stackVideoBox();
+    // The player makes its native window only when its engine starts, after the
+    // window is on screen, and a new native window comes out above its siblings:
+    // it is put back beneath the panes then.
+    wmp1->installEventFilter(this);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -187,6 +199,10 @@ void MainWindow::buildControls()
 
     m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
     m_topicStrip = new TopicStrip(this, [this](int n) { loadTopic(n); });
+    m_bible = new BibleLibrary(this, *m_clipPanel, *m_platform.webBrowser1, *m_platform.webBrowser2, m_photos);
+    m_links = new LinksBox(this, LinksBox::Controls{*m_clipPanel, *m_platform.player->view(),
+                                                    *m_platform.webBrowser1, *m_platform.webBrowser2,
+                                                    *m_platform.shell, m_photos});
     m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{
         *m_clipPanel, *m_platform.player, *m_platform.webBrowser1, *m_platform.webBrowser2,
         *m_platform.shell, *m_loc, *m_speed, *m_clipUrl});
@@ -226,7 +242,10 @@ void MainWindow::stackControls()
 void MainWindow::connectControls()
 {
     connect(m_timer1, &QTimer::timeout, this, &MainWindow::tick);
-    connect(button("MinimizeButton"), &ButtonEx::Click, this, [this] { setVisible(false); });
+    m_trayHook = std::make_unique<TrayHook>(*m_platform.tray, *m_platform.windows);
+    connect(button("MinimizeButton"), &ButtonEx::Click, this, [this] { m_trayHook->minimizeWindow(); });
+    new VideoCommands(*this, *m_platform.player);
+    new ViewerLayouts({this, &m_photos, m_platform.windows, [this](const QPixmap& p) { setBackgroundPicture(p); }});
     const auto exit = [this] { m_platform.windows->exitProcess(1); };
     connect(button("ExitButton"), &ButtonEx::Click, this, exit);
     connect(button("Sarado"), &ButtonEx::Click, this, exit);
@@ -255,8 +274,26 @@ void MainWindow::startUp()
     const int state = windowStateCode();
     m_lastState = state == 1 ? 0 : state;
 
-    m_platform.tray->add(windowIcon());
-    m_platform.tray->setTip(QStringLiteral("Elmstead webTV viewer"));
+    m_trayHook->AddTrayIcon({this, [this] { return m_lastState; }, [this](int state) { SetTrayMenuItems(state); }},
+                            m_mnutray);
+    m_trayHook->SetTrayTip(QStringLiteral("Elmstead webTV viewer"));
+}
+
+void MainWindow::stackVideoBox()
+{
+    // Raised in turn, the panes restack their native windows even where the
+    // widgets' own order is already right.
+    m_platform.webBrowser1->raise();
+    m_platform.webBrowser2->raise();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WinIdChange && watched == m_platform.player->view()) {
+        // Queued: the native window is being made while this event is sent.
+        QMetaObject::invokeMethod(this, &MainWindow::stackVideoBox, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::placeAtTopCentre(double widthTwips)

@@ -7,11 +7,13 @@
 #include <QWidget>
 #include <memory>
 
+class BibleLibrary;
 class ButtonEx;
 class ClipActivation;
 class ClipPanel;
 class ConnectionSpeed;
 class InternetCache;
+class LinksBox;
 class LiveChannels;
 class PictureBox;
 class QLabel;
@@ -23,9 +25,11 @@ class QuestionBox;
 class QuestionSeries;
 class TopicLoader;
 class TopicStrip;
+class TrayHook;
 
-// The viewer's one window, "Vimora": borderless, no taskbar entry, a skin picture
-// behind panels of picture buttons, the media player and two browser panes.
+// The viewer's one window, "Vimora": borderless, a skin picture
+// behind panels of picture buttons, the media player and two browser panes. It
+// has no taskbar entry where the desktop shows its icon in a notification area.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -41,10 +45,12 @@ public:
     TopicStrip* topicStrip() const { return m_topicStrip; }
     ConnectionSpeed* connectionSpeed() const { return m_connectionSpeed; }
     QuestionSeries* questionSeries() const { return m_series; }
+    BibleLibrary* bibleLibrary() const { return m_bible; }
     // The last window state that was not minimised: 0 normal, 2 maximised.
     int LastState() const { return m_lastState; }
 
     void setBackgroundPicture(const QPixmap& picture);
+    const QPixmap& backgroundPicture() const { return m_background; }
     // Loads catalogue topic n into the clip panel, as a click on its topic button
     // does; a number outside 1 to 64 changes nothing.
     void loadTopic(int n);
@@ -56,6 +62,7 @@ public:
     int windowStateCode() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -66,6 +73,8 @@ private:
     ButtonEx* button(const char* name) const;
     void buildControls();
     void stackControls();
+    // Inside the video box: the picture pane above the page pane above the player.
+    void stackVideoBox();
     void connectControls();
     void startUp();
     void tick();
@@ -94,7 +103,10 @@ private:
     ConnectionSpeed* m_connectionSpeed = nullptr;
     QLineEdit* m_qaNum = nullptr;
     QuestionSeries* m_series = nullptr;
+    BibleLibrary* m_bible = nullptr;
+    LinksBox* m_links = nullptr;
     std::unique_ptr<TopicLoader> m_topics;
     std::unique_ptr<ClipActivation> m_activation;
     std::unique_ptr<InternetCache> m_internetCache;
+    std::unique_ptr<TrayHook> m_trayHook;
 };

@@ -19,10 +19,26 @@ void QtTrayIcon::add(const QIcon& icon)
     }
 }
 
+namespace {
+constexpr int LookAgainMs = 5000;
+}
+
 void QtTrayIcon::showAdded()
 {
     if (!m_added)
         return;  // removed before it was shown
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (!m_lookAgain) {
+            m_lookAgain = new QTimer(this);
+            m_lookAgain->setInterval(LookAgainMs);
+            connect(m_lookAgain, &QTimer::timeout, this, &QtTrayIcon::showAdded);
+        }
+        m_lookAgain->start();
+        setAvailable(false);
+        return;
+    }
+    if (m_lookAgain)
+        m_lookAgain->stop();
     if (!m_icon) {
         m_icon = new QSystemTrayIcon(this);
         connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -39,6 +55,15 @@ void QtTrayIcon::showAdded()
     m_icon->setIcon(m_pendingIcon);
     m_icon->setToolTip(m_tip);
     m_icon->show();
+    setAvailable(true);
+}
+
+void QtTrayIcon::setAvailable(bool available)
+{
+    if (available == m_available)
+        return;
+    m_available = available;
+    emit availabilityChanged(available);
 }
 
 void QtTrayIcon::setTip(const QString& tip)
@@ -51,6 +76,8 @@ void QtTrayIcon::setTip(const QString& tip)
 void QtTrayIcon::remove()
 {
     m_added = false;
+    if (m_lookAgain)
+        m_lookAgain->stop();
     if (m_icon)
         m_icon->hide();
 }

@@ -6,11 +6,13 @@
 #include <QString>
 
 class QSystemTrayIcon;
+class QTimer;
 
 // The notification-area icon on Qt's system tray icon. The system's icon is
 // made when the icon is first added, once the event loop runs: finding the
 // desktop's notification area can take a while (a session bus to reach), and
-// the window comes first.
+// the window comes first. Where the desktop has none, it is looked for every few
+// seconds, and the icon is shown when one appears.
 class QtTrayIcon : public TrayIcon {
     Q_OBJECT
 public:
@@ -20,12 +22,18 @@ public:
     void setTip(const QString& tip) override;
     void remove() override;
     void popUp(QMenu* menu) override;
+    bool isAvailable() const override { return m_available; }
 
 private:
     void showAdded();
+    void setAvailable(bool available);
 
     QSystemTrayIcon* m_icon = nullptr;
     QIcon m_pendingIcon;
     QString m_tip;
     bool m_added = false;
+    // Until the first look, the desktop is taken to have a notification area.
+    bool m_available = true;
+    // While there is none, the desktop is looked at again now and then.
+    QTimer* m_lookAgain = nullptr;
 };

@@ -86,3 +86,31 @@ int QtWindowSystem::screenWidth(QWidget* window) const
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 0;
 }
+
+void QtWindowSystem::minimize(QWidget* window)
+{
+    window->showMinimized();
+}
+
+void QtWindowSystem::setTaskbarEntry(QWidget* window, bool on)
+{
+    // A tool window has no taskbar entry; a plain window has one.
+    const Qt::WindowFlags flags = (window->windowFlags() & ~Qt::WindowType_Mask) | (on ? Qt::Window : Qt::Tool);
+    if (flags == window->windowFlags())
+        return;
+    QWindow* handle = window->windowHandle();
+    if (!handle) {
+        window->setWindowFlags(flags);
+        return;
+    }
+    // As for topmost, the native window keeps its place and its children (the
+    // video draws into one); window managers read a window's type when it is
+    // mapped, so a shown window is mapped again.
+    const bool shown = window->isVisible();
+    if (shown)
+        handle->setVisible(false);
+    window->overrideWindowFlags(flags);
+    handle->setFlags(flags);
+    if (shown)
+        handle->setVisible(true);
+}

@@ -8,6 +8,8 @@ class QtWindowSystem : public WindowSystem {
 public:
     void DragWindow(QWidget* window) override;
     void MakeTopmost(QWidget* window) override;
+    void minimize(QWidget* window) override;
+    void setTaskbarEntry(QWidget* window, bool on) override;
     void exitProcess(int code) override;
     int screenWidth(QWidget* window) const override;
 };

@@ -19,8 +19,12 @@ public:
     // Shows the menu at the mouse position and returns once it is dismissed or
     // the chosen item's action has run.
     virtual void popUp(QMenu* menu) = 0;
+    // Whether the desktop has a notification area, as last found; an added icon
+    // is shown as soon as one appears.
+    virtual bool isAvailable() const = 0;
 
 signals:
     void leftButtonUp();
     void rightButtonUp();
+    void availabilityChanged(bool available);
 };

@@ -8,7 +8,9 @@
 
 #include <QMetaProperty>
 #include <QPixmap>
+#include <QHash>
 #include <QSet>
+#include <memory>
 
 namespace {
 
@@ -119,10 +121,31 @@ void checkControls(const QString& path, const LayoutFile& file, bool buttons, QS
     }
 }
 
+// A layout file, parsed. The built-in files (resources) never change and are
+// parsed once, for start-up's check and for building the window; any other
+// file is read anew.
+std::shared_ptr<const LayoutFile> parsed(const QString& path, QString* error = nullptr)
+{
+    static QHash<QString, std::shared_ptr<const LayoutFile>> builtIn;
+    const bool isBuiltIn = path.startsWith(QLatin1String(":/"));
+    if (isBuiltIn) {
+        if (auto found = builtIn.value(path))
+            return found;
+    }
+    auto file = std::make_shared<LayoutFile>();
+    if (!file->load(path, error))
+        return {};
+    if (isBuiltIn)
+        builtIn.insert(path, file);
+    return file;
+}
+
 void buildContainers(QWidget* window, const QString& path)
 {
-    LayoutFile file;
-    file.load(path);
+    const std::shared_ptr<const LayoutFile> parsedFile = parsed(path);
+    if (!parsedFile)
+        return;
+    const LayoutFile& file = *parsedFile;
     for (const QString& name : file.sectionNames()) {
         const PropertyStore& store = *file.find(name);
         QWidget* parent = parentOf(window, store);
@@ -134,7 +157,7 @@ void buildContainers(QWidget* window, const QString& path)
                                                      store.read(QStringLiteral("Height"), 0).toInt())));
         const QString picture = store.read(QStringLiteral("Picture"), QString()).toString();
         if (!picture.isEmpty())
-            box->setPicture(QPixmap(picture));
+            box->setPicture(StoredValues::loadPicture(picture));
         if (store.read(QStringLiteral("BackColor"), QVariant()).isValid())
             box->setBackColor(SystemColors::toColor(store.read(QStringLiteral("BackColor"), quint32(0)).toUInt()));
     }
@@ -142,8 +165,10 @@ void buildContainers(QWidget* window, const QString& path)
 
 void buildButtons(QWidget* window, const QString& path)
 {
-    LayoutFile file;
-    file.load(path);
+    const std::shared_ptr<const LayoutFile> parsedFile = parsed(path);
+    if (!parsedFile)
+        return;
+    const LayoutFile& file = *parsedFile;
     for (const QString& name : file.sectionNames()) {
         const PropertyStore& store = *file.find(name);
         QWidget* parent = parentOf(window, store);
@@ -164,18 +189,18 @@ void buildButtons(QWidget* window, const QString& path)
 QStringList WindowLayout::check(const Sources& sources)
 {
     QStringList faults;
-    LayoutFile containers;
-    LayoutFile buttons;
     QString error;
-    if (!containers.load(sources.containers, &error))
+    const std::shared_ptr<const LayoutFile> containers = parsed(sources.containers, &error);
+    if (!containers)
         faults << error;
-    if (!buttons.load(sources.buttons, &error))
+    const std::shared_ptr<const LayoutFile> buttons = parsed(sources.buttons, &error);
+    if (!buttons)
         faults << error;
     if (!faults.isEmpty())
         return faults;
     QSet<QString> known{sources.window};
-    checkControls(sources.containers, containers, false, known, faults);
-    checkControls(sources.buttons, buttons, true, known, faults);
+    checkControls(sources.containers, *containers, false, known, faults);
+    checkControls(sources.buttons, *buttons, true, known, faults);
     return faults;
 }
 

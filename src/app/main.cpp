@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
+#include "app/ReadAhead.h"
 #include "playback/VlcMediaPlayer.h"
 #include "web/BrowserPane.h"
 #include "web/BrowserUrlCache.h"
@@ -13,8 +14,11 @@
 int main(int argc, char** argv)
 {
     ApplicationSetup::beforeApplication();
+    ReadAhead readAhead;
     QApplication app(argc, argv);
     ApplicationSetup::afterApplication();
+    readAhead.applicationReady();
+    readAhead.finishPictures();
     // Broken built-in data ends the program here, before any window exists.
     BuiltInData::requireSound();
 
@@ -31,10 +35,9 @@ int main(int argc, char** argv)
     platform.tray = &tray;
     platform.windows = &windows;
 
+    readAhead.finish();
     MainWindow window(platform);
     window.show();
-    const int code = app.exec();
-    // The system's destruction of the window deletes the icon.
-    tray.remove();
-    return code;
+    // The window's destruction, when the system closed it, deletes the icon.
+    return app.exec();
 }

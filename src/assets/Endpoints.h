@@ -20,6 +20,11 @@ inline constexpr char DaxmoorLive1[] = "http://live.daxmoor.example/live1.asx";
 inline constexpr char DaxmoorLive2[] = "http://live.daxmoor.example/live2.asx";
 inline constexpr char DaxmoorLive3[] = "http://live.daxmoor.example/live3.asx";
 
+// Bible collections: playlist pages of a video-sharing site, this address followed
+// by a playlist's 44-character identifier, and the home page of a satellite-map site.
+inline constexpr char VideoSharePlaylists[] = "http://www.videoshare.example/cp/";
+inline constexpr char SatelliteMapSite[] = "http://www.flashearth.example/";
+
 // Internet radio (a streaming service and its mirror).
 inline constexpr char RadioRmnDzxl[] = "mms://radio1.streaming.example/rmnnews";
 inline constexpr char RadioDzrh[] = "mms://radio1.streaming.example/dzrh";

@@ -1,5 +1,7 @@
 #include "assets/PhotoStore.h"
 
+#include "assets/PictureDecoder.h"
+
 #include <QHash>
 
 const char* const PhotoStore::PathPattern = ":/photos/photo%1.png";
@@ -23,6 +25,6 @@ QPixmap PhotoStore::Photo(int index) const
     const QString file = path(index);
     auto it = loaded.find(file);
     if (it == loaded.end())
-        it = loaded.insert(file, QPixmap(file));
+        it = loaded.insert(file, QPixmap::fromImage(PictureDecoder::take(file)));
     return *it;
 }

@@ -1,5 +1,6 @@
 #include "catalogue/Catalogue.h"
 
+#include "assets/Endpoints.h"
 #include "assets/PhotoStore.h"
 
 #include <QFile>
@@ -127,6 +128,86 @@ std::optional<CatalogueTopic> readTopic(const QJsonValue& value, int place, QStr
     return topic;
 }
 
+bool isPlaylistId(const QString& id)
+{
+    if (id.size() != Catalogue::PlaylistIdLength)
+        return false;
+    for (const QChar c : id) {
+        const bool letterOrDigit = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        if (!letterOrDigit && c != u'-' && c != u'_')
+            return false;
+    }
+    return true;
+}
+
+// The page a collection clip opens: a playlist of the video-sharing site, or a
+// site the program knows by name.
+std::optional<QString> clipPage(const Fields& f, QString* error)
+{
+    const auto playlist = f.text("playlist", error, true);
+    const auto site = f.text("site", error, true);
+    if (!playlist || !site)
+        return std::nullopt;
+    if (!playlist->isEmpty() && site->isEmpty()) {
+        if (!isPlaylistId(*playlist))
+            return f.fail(QStringLiteral("\"%1\" is no playlist identifier").arg(*playlist), error);
+        return QString::fromLatin1(Endpoints::VideoSharePlaylists) + *playlist;
+    }
+    if (playlist->isEmpty() && *site == u"SatelliteMap")
+        return QString::fromLatin1(Endpoints::SatelliteMapSite);
+    if (playlist->isEmpty() && !site->isEmpty())
+        return f.fail(QStringLiteral("unknown site \"%1\"").arg(*site), error);
+    return f.fail(QStringLiteral("needs either a playlist or a site"), error);
+}
+
+std::optional<BibleCollection> readCollection(const QJsonValue& value, int place, QStringList* pages, QString* error)
+{
+    const QString where = QStringLiteral("collection %1").arg(place);
+    const std::optional<Fields> fields = Fields::of(value, where, error);
+    if (!fields)
+        return std::nullopt;
+    const Fields& f = *fields;
+    const auto number = f.number("number", error);
+    const auto button = f.text("button", error);
+    const auto mode = f.text("mode", error);
+    const auto title = f.text("title", error);
+    const auto layout = f.text("layout", error);
+    const auto clips = f.array("clips", error);
+    if (!number || !button || !mode || !title || !layout || !clips)
+        return std::nullopt;
+    if (*number != place)
+        return f.fail(QStringLiteral("numbered %1").arg(*number), error);
+    if (*mode != u"Awit" && *mode != u"Bible")
+        return f.fail(QStringLiteral("unknown mode \"%1\"").arg(*mode), error);
+    const std::optional<GridId> grid = gridNamed(*layout);
+    if (!grid)
+        return f.fail(QStringLiteral("unknown layout \"%1\"").arg(*layout), error);
+    const int capacity = clipGrid(*grid).capacity();
+    if (clips->isEmpty() || clips->size() > capacity)
+        return f.fail(QStringLiteral("%1 clips in %2, which holds 1 to %3").arg(clips->size()).arg(*layout).arg(capacity),
+                      error);
+
+    BibleCollection collection{*number, *button, *mode, *title, *grid, {}};
+    for (int k = 1; k <= clips->size(); ++k) {
+        const std::optional<Fields> clip = Fields::of(clips->at(k - 1), where + QStringLiteral(", clip %1").arg(k), error);
+        if (!clip)
+            return std::nullopt;
+        const auto picture = clip->number("picture", error);
+        const auto clipTitle = clip->text("title", error);
+        const auto page = clipPage(*clip, error);
+        if (!picture || !clipTitle || !page)
+            return std::nullopt;
+        if (!PhotoStore::exists(*picture))
+            return clip->fail(QStringLiteral("picture %1 is not in the Photo store").arg(*picture), error);
+        // Two clips on one page would be a slip in the data: one of the two pages is lost.
+        if (pages->contains(*page))
+            return clip->fail(QStringLiteral("opens %1, as an earlier clip does").arg(*page), error);
+        *pages << *page;
+        collection.clips << CollectionClip{*picture, *clipTitle, *page};
+    }
+    return collection;
+}
+
 }  // namespace
 
 std::optional<Catalogue> Catalogue::fromJson(const QByteArray& json, QString* error)
@@ -145,10 +226,13 @@ std::optional<Catalogue> Catalogue::fromJson(const QByteArray& json, QString* er
     const Fields root(doc.object(), QStringLiteral("catalogue"));
     const auto series = root.array("series", error);
     const auto topics = root.array("topics", error);
-    if (!series || !topics)
+    const auto collections = root.array("collections", error);
+    if (!series || !topics || !collections)
         return std::nullopt;
     if (topics->size() != TopicCount)
         return root.fail(QStringLiteral("%1 topics, not %2").arg(topics->size()).arg(TopicCount), error);
+    if (collections->size() != CollectionCount)
+        return root.fail(QStringLiteral("%1 collections, not %2").arg(collections->size()).arg(CollectionCount), error);
 
     Catalogue catalogue;
     for (const QJsonValue& name : *series) {
@@ -161,6 +245,13 @@ std::optional<Catalogue> Catalogue::fromJson(const QByteArray& json, QString* er
         if (!topic)
             return std::nullopt;
         catalogue.m_topics << *topic;
+    }
+    QStringList pages;
+    for (int n = 1; n <= CollectionCount; ++n) {
+        const auto collection = readCollection(collections->at(n - 1), n, &pages, error);
+        if (!collection)
+            return std::nullopt;
+        catalogue.m_collections << *collection;
     }
     return catalogue;
 }
@@ -193,4 +284,11 @@ const CatalogueTopic* Catalogue::topic(int n) const
     if (n < 1 || n > m_topics.size())
         return nullptr;
     return &m_topics.at(n - 1);
+}
+
+const BibleCollection* Catalogue::collection(int n) const
+{
+    if (n < 1 || n > m_collections.size())
+        return nullptr;
+    return &m_collections.at(n - 1);
 }

@@ -213,6 +213,8 @@ QStringList AsxPlaylist::addressesFor(const QString& ref)
     QUrl url(ref);
     if (url.scheme().compare(QLatin1String("mms"), Qt::CaseInsensitive) != 0)
         return {ref};
-    url.setScheme(QStringLiteral("http"));
+    // MMS over HTTP (through the same proxy as every http address), then the
+    // engine's own choice of transports.
+    url.setScheme(QStringLiteral("mmsh"));
     return {url.toString(), ref};
 }

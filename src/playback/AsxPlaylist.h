@@ -23,6 +23,7 @@ struct AsxPlaylist {
     static AsxPlaylist parse(const QByteArray& data, const QUrl& base);
     // Whether an address names a playlist the player reads itself.
     static bool isPlaylistAddress(const QString& url);
-    // The addresses to try for one REF: an mms:// address is asked over HTTP first.
+    // The addresses to try for one REF: an mms:// address is asked over HTTP
+    // (mmsh://) first.
     static QStringList addressesFor(const QString& ref);
 };

@@ -78,6 +78,10 @@ void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
         return;
     }
     const QByteArray data = reply->read(kLargestPlaylist);
+    if (data.trimmed().isEmpty()) {
+        fetchNext();  // an empty playlist: nothing to play
+        return;
+    }
     if (!data.left(4096).toLower().contains("<asx")) {
         // Not a playlist after all: the engine reads the address itself.
         m_slots.insert(at, {AsxPlaylist::addressesFor(pending.url), {}, pending.depth});

@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
-#include <QStringList>
+#include <QString>
 #include <cstdio>
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 #if QT_CONFIG(opengl)
 // Qt's process-wide share context, which the web engine takes for its own and
@@ -20,19 +23,13 @@ namespace {
 
 BrowserEngine* g_engine = nullptr;
 bool g_tried = false;
+QString g_directory;
 
-// The module lies beside the program; a program run from the build tree (the
-// tests) finds it in the build's top folder.
-QStringList moduleCandidates()
+// The module lies beside the program, unless a directory was set.
+QString modulePath()
 {
-    QStringList dirs{QCoreApplication::applicationDirPath()};
-#ifdef VIMORA_MODULE_BUILD_DIR
-    dirs << QStringLiteral(VIMORA_MODULE_BUILD_DIR);
-#endif
-    QStringList result;
-    for (const QString& dir : dirs)
-        result << dir + QStringLiteral("/vimora_webengine");
-    return result;
+    const QString dir = g_directory.isEmpty() ? QCoreApplication::applicationDirPath() : g_directory;
+    return dir + QStringLiteral("/vimora_webengine");
 }
 
 void ensureShareContext()
@@ -46,22 +43,44 @@ void ensureShareContext()
 #endif
 }
 
+#ifdef Q_OS_LINUX
+// The web engine's sandbox refuses to start for the superuser, and the engine
+// then ends the whole program. The program never turns the sandbox off by
+// itself; as root without the sandbox turned off by the user, it shows no
+// pages rather than end.
+QString sandboxRefusal()
+{
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+        || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox")))
+        return {};
+    return QStringLiteral("the web engine's sandbox cannot run as root (set QTWEBENGINE_DISABLE_SANDBOX=1 "
+                          "to run it without one)");
+}
+#else
+QString sandboxRefusal()
+{
+    return {};
+}
+#endif
+
 BrowserEngine* load()
 {
-    QString errors;
-    for (const QString& path : moduleCandidates()) {
-        QLibrary library(path);
-        if (!library.load()) {
-            errors += QStringLiteral("\n  ") + library.errorString();
-            continue;
-        }
+    if (const QString refusal = sandboxRefusal(); !refusal.isEmpty()) {
+        std::fprintf(stderr, "Vimora: pages stay blank: %s.\n", refusal.toLocal8Bit().constData());
+        return nullptr;
+    }
+    QLibrary library(modulePath());
+    QString error;
+    if (library.load()) {
         auto entry = reinterpret_cast<BrowserEngineEntry>(library.resolve(BrowserEngineEntryName));
         if (BrowserEngine* engine = entry ? entry(BrowserEngine::InterfaceVersion) : nullptr)
             return engine;
-        errors += QStringLiteral("\n  %1: not a web engine module of this version").arg(library.fileName());
+        error = QStringLiteral("%1: not a web engine module of this version").arg(library.fileName());
+    } else {
+        error = library.errorString();
     }
-    std::fprintf(stderr, "Vimora: the web engine module cannot be loaded; pages stay blank.%s\n",
-                 errors.toLocal8Bit().constData());
+    std::fprintf(stderr, "Vimora: the web engine module cannot be loaded; pages stay blank.\n  %s\n",
+                 error.toLocal8Bit().constData());
     return nullptr;
 }
 
@@ -83,6 +102,11 @@ BrowserEngine* engine()
 BrowserEngine* loaded()
 {
     return g_engine;
+}
+
+void setModuleDirectory(const QString& directory)
+{
+    g_directory = directory;
 }
 
 }  // namespace BrowserEngineLoader

@@ -46,7 +46,7 @@ std::shared_ptr<const SkinRenderer::Decoded> decodePicture(const QPixmap& pictur
 void SkinRenderer::setPicture(Skin skin, const Picture& picture)
 {
     m_pictures[skin] = picture;
-    decode(skin);
+    forget(skin);
 }
 
 void SkinRenderer::setSeeThrough(QRgb colour)
@@ -56,22 +56,25 @@ void SkinRenderer::setSeeThrough(QRgb colour)
         return;
     m_seeThrough = colour;
     for (int skin = 0; skin < SkinCount; ++skin)
-        decode(Skin(skin));
+        forget(Skin(skin));
 }
 
-void SkinRenderer::decode(Skin skin)
+void SkinRenderer::forget(Skin skin)
 {
+    m_decoded[skin].reset();
     const Picture& picture = m_pictures[skin];
-    if (picture && !picture->isNull())
-        m_decoded[skin] = decodePicture(*picture, m_seeThrough);
-    else
-        m_decoded[skin].reset();
+    m_stale[skin] = picture && !picture->isNull();
 }
 
 const SkinRenderer::Decoded* SkinRenderer::shown(int skin) const
 {
     const bool own = skin >= 0 && skin < SkinCount && m_pictures[skin].has_value();
-    return m_decoded[own ? skin : Up].get();
+    const int index = own ? skin : Up;
+    if (m_stale[index]) {
+        m_stale[index] = false;
+        m_decoded[index] = decodePicture(*m_pictures[index], m_seeThrough);
+    }
+    return m_decoded[index].get();
 }
 
 int SkinRenderer::decodedCount()

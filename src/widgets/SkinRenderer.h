@@ -8,8 +8,10 @@
 
 // The skin pictures of one button, one per drawing state, ready to draw.
 //
-// A picture is decoded when it is set: its pixels of the see-through colour
-// cleared, and the region of the others kept for the button's mask. Decoded
+// A picture is decoded when a drawing first shows it: its pixels of the
+// see-through colour cleared, and the region of the others kept for the
+// button's mask. Skins that are never shown (most buttons are never pressed)
+// are never decoded. Decoded
 // pictures are shared: every button that shows the same picture (the window
 // loads each skin file once, so the 63 topic buttons share theirs) with the
 // same see-through colour uses one copy, which lives while a button holds it.
@@ -45,9 +47,10 @@ public:
     static int decodedCount();
 
 private:
-    void decode(Skin skin);
+    void forget(Skin skin);
 
     Picture m_pictures[SkinCount];
-    std::shared_ptr<const Decoded> m_decoded[SkinCount];
+    mutable std::shared_ptr<const Decoded> m_decoded[SkinCount];
+    mutable bool m_stale[SkinCount] = {};
     QRgb m_seeThrough = 0x0000FF;  // pure blue
 };

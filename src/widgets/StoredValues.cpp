@@ -1,5 +1,7 @@
 #include "widgets/StoredValues.h"
 
+#include "assets/PictureDecoder.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
@@ -30,7 +32,7 @@ QPixmap loadPicture(const QString& path)
     const auto it = lib.byPath.constFind(path);
     if (it != lib.byPath.constEnd())
         return *it;
-    const QImage image(path);
+    const QImage image = PictureDecoder::take(path);
     if (image.isNull()) {
         qWarning("Layout store: no picture at %s", qPrintable(path));
         return QPixmap();

@@ -52,8 +52,8 @@ TEST(WindowLayout, EverySkinnedButtonIsLoadedFromTheLayoutStore)
     EXPECT_EQ(disabledSkins, 13);
     EXPECT_EQ(focusSkins, 8);
     EXPECT_EQ(downSkins, 1);
-    EXPECT_EQ(SkinRenderer::decodedCount() - decodedBefore, pictures.size())
-        << "each skin picture is decoded once, however many buttons show it";
+    EXPECT_LE(SkinRenderer::decodedCount() - decodedBefore, pictures.size())
+        << "each skin picture is decoded once at most, however many buttons show it";
     EXPECT_LT(pictures.size(), shown - 100) << "the topic buttons share their skins";
 }
 

@@ -39,6 +39,20 @@ void editClip(QJsonObject& root, int n, int k, const std::function<void(QJsonObj
     });
 }
 
+// Applies `edit` to clip k of collection n.
+void editCollectionClip(QJsonObject& root, int n, int k, const std::function<void(QJsonObject&)>& edit)
+{
+    QJsonArray collections = root[u"collections"].toArray();
+    QJsonObject collection = collections[n - 1].toObject();
+    QJsonArray clips = collection[u"clips"].toArray();
+    QJsonObject clip = clips[k - 1].toObject();
+    edit(clip);
+    clips[k - 1] = clip;
+    collection[u"clips"] = clips;
+    collections[n - 1] = collection;
+    root[u"collections"] = collections;
+}
+
 QString faultOf(const QByteArray& json)
 {
     QString error;
@@ -108,12 +122,42 @@ TEST(CatalogueData, EachFaultIsNamedWithItsPlace)
         {[](QJsonObject& r) { editClip(r, 6, 17, [](QJsonObject& c) { c[u"excerpt"] = QJsonValue(); }); },
          "topic 6, clip 17: \"excerpt\" must be a text"},
         {[](QJsonObject& r) { r[u"series"] = QJsonArray{"Pulpit Hour", ""}; }, "catalogue: every series needs a name"},
+        {[](QJsonObject& r) {
+             QJsonArray c = r[u"collections"].toArray();
+             c.removeFirst();
+             r[u"collections"] = c;
+         },
+         "catalogue: 8 collections, not 9"},
+        {[](QJsonObject& r) { editCollectionClip(r, 3, 5, [](QJsonObject& c) { c[u"playlist"] = "short"; }); },
+         "collection 3, clip 5: \"short\" is no playlist identifier"},
+        {[](QJsonObject& r) {
+             editCollectionClip(r, 4, 2, [](QJsonObject& c) { c[u"playlist"] = QString(43, u'a') + u'/'; });
+         },
+         "collection 4, clip 2: \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa/\" is no playlist identifier"},
+        {[](QJsonObject& r) { editCollectionClip(r, 1, 8, [](QJsonObject& c) { c[u"site"] = "Elsewhere"; }); },
+         "collection 1, clip 8: unknown site \"Elsewhere\""},
+        {[](QJsonObject& r) { editCollectionClip(r, 1, 7, [](QJsonObject& c) { c.remove(u"playlist"); }); },
+         "collection 1, clip 7: needs either a playlist or a site"},
+        {[](QJsonObject& r) {
+             // Two clips on one playlist: one of the two pages would be lost.
+             QJsonObject first;
+             editCollectionClip(r, 2, 1, [&](QJsonObject& c) { first = c; });
+             editCollectionClip(r, 9, 21, [&](QJsonObject& c) { c[u"playlist"] = first[u"playlist"]; });
+         },
+         "collection 9, clip 21: opens http://www.videoshare.example/cp/"},
+        {[](QJsonObject& r) { editCollectionClip(r, 5, 1, [](QJsonObject& c) { c[u"picture"] = 71; }); },
+         "collection 5, clip 1: picture 71 is not in the Photo store"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         QJsonObject root = builtIn();
         c.edit(root);
-        EXPECT_EQ(faultOf(QJsonDocument(root).toJson()), QString::fromUtf8(c.fault));
+        const QString fault = faultOf(QJsonDocument(root).toJson());
+        if (QByteArray(c.fault).endsWith("/cp/"))
+            EXPECT_TRUE(fault.startsWith(QString::fromUtf8(c.fault)) && fault.endsWith(u", as an earlier clip does"))
+                << fault.toStdString();
+        else
+            EXPECT_EQ(fault, QString::fromUtf8(c.fault));
     }
 }
 

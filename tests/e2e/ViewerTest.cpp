@@ -1,5 +1,6 @@
 // The real window with the real player and browser panes, on a virtual X display,
 // against the sample content server as the proxy for every server it uses.
+#include "catalogue/Catalogue.h"
 #include "catalogue/ClipActivation.h"
 #include "catalogue/ClipButton.h"
 #include "catalogue/ClipPanel.h"
@@ -10,8 +11,10 @@
 #include "support/TestSupport.h"
 #include "web/BrowserPane.h"
 #include "web/BrowserUrlCache.h"
+#include "widgets/ButtonEx.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QNetworkProxy>
@@ -30,7 +33,8 @@ protected:
         s_server = new SampleServer;
         if (!s_server->start({QStringLiteral("--clip-seconds"), QStringLiteral("30"), QStringLiteral("--cache-seconds"),
                               QStringLiteral("3600"), QStringLiteral("--not-found"), QStringLiteral("*vu2-*"),
-                              QStringLiteral("--not-found"), QStringLiteral("*missing*")}))
+                              QStringLiteral("--not-found"), QStringLiteral("*missing*"), QStringLiteral("--not-found"),
+                              QStringLiteral("*/dzrb")}))
             return;
         // libVLC reads the proxy from the environment when its instance starts;
         // the web engine from the application proxy.
@@ -62,6 +66,7 @@ protected:
 
     void TearDown() override { window.reset(); }
 
+    void click(const char* button) const { emit window->findChild<ButtonEx*>(QLatin1String(button))->Click(); }
     bool requested(const QString& url) const { return m_server.log().contains(QStringLiteral("GET ") + url + u' '); }
     bool waitForState(int state, int ms = 30000)
     {
@@ -249,4 +254,129 @@ TEST_F(Viewer, TheQuestionBoxLiesAboveTheVideo)
     ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(QStringLiteral("http://videos.example/playlist/under.htm")) == 1; }));
     QTest::qWait(1000);
     EXPECT_GT(agreement(screenPixels(over), tanong->grab().toImage().convertToFormat(QImage::Format_RGB32)), 0.9);
+}
+
+// A Bible clip, chosen as a user does: its collection, then its clip. The page is
+// requested from its playlist address and is what the user sees over the video.
+TEST_F(Viewer, ABibleClipShowsItsPlaylistPageOverTheVideo)
+{
+    start();
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    const QRect videoArea(260 + 40, 64 + 40, 496 - 80, 412 - 140);
+    const QRgb white = qRgb(255, 255, 255);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(videoArea), qRgb(0, 0, 0)) < 0.5; }, 10000));
+
+    click("BibleBox06German");
+    EXPECT_EQ(player->playState(), MediaPlayer::Playing) << "loading a collection leaves the player alone";
+    ClipPanel* panel = window->clipPanel();
+    QTest::mouseClick(panel->button(19), Qt::LeftButton);
+    const QString page = Catalogue::instance().collection(6)->clips.at(18).address;
+    ASSERT_TRUE(page.startsWith(QStringLiteral("http://www.videoshare.example/cp/")));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(page) == 1; })) << m_server.log().toStdString();
+    EXPECT_TRUE(waitForState(MediaPlayer::Stopped));
+    // What the screen shows over the video area is what the pane draws: the page,
+    // its heading in black on white. (The player's native window, made once the
+    // engine started, must not lie above the pane.)
+    const QRect inPane = videoArea.translated(-260 + 12, -64 + 10);
+    const auto pageShown = [&] {
+        const QImage drawn = pane1->grab(inPane).toImage().convertToFormat(QImage::Format_RGB32);
+        return shareOf(drawn, white) < 0.97 && shareOf(drawn, white) > 0.5 && agreement(screenPixels(videoArea), drawn) > 0.97;
+    };
+    EXPECT_TRUE(TestSupport::waitFor(pageShown, 15000)) << "the page, not the video, is seen over the video area";
+    EXPECT_EQ(visibleTopLevels(), 1);
+}
+
+// A weather picture is fetched from its server on every click, shown in the
+// picture pane over the video.
+TEST_F(Viewer, AWeatherPictureClickedTwiceIsFetchedTwice)
+{
+    start();
+    click("SatPic");
+    const QString picture = QStringLiteral("http://weather.university.example/FE/00Latest.jpg");
+    ClipPanel* panel = window->clipPanel();
+    ASSERT_EQ(panel->slot(3).Path, picture);
+    QTest::mouseClick(panel->button(3), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(picture) == 1; })) << m_server.log().toStdString();
+    EXPECT_FALSE(pane2->isHidden());
+    // The server's picture is a solid colour with its request number in white: the
+    // pane shows it over the video.
+    const QRect middle(260 + 100, 64 + 150, 80, 40);
+    EXPECT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(middle), qRgb(40, 160, 60)) > 0.5; }, 15000));
+    QTest::mouseClick(panel->button(3), Qt::LeftButton);
+    EXPECT_TRUE(TestSupport::waitFor([&] { return m_server.served(picture) == 2; })) << m_server.log().toStdString();
+    EXPECT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(middle), qRgb(40, 70, 200)) > 0.5; }, 15000))
+        << "the second copy, not the cached first, is shown";
+}
+
+// A radio station's mms:// address reaches the player, which plays it from the
+// station's server; a station that cannot be reached ends as stopped, silently.
+TEST_F(Viewer, ARadioStationPlaysInThePlayer)
+{
+    start();
+    click("iRadio");
+    ClipPanel* panel = window->clipPanel();
+    QTest::mouseClick(panel->button(2), Qt::LeftButton);
+    EXPECT_EQ(player->URL(), QStringLiteral("mms://radio1.streaming.example/dzrh"));
+    // Two requests: the stream's description, then the stream.
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(QStringLiteral("http://radio1.streaming.example/dzrh")) >= 2; }))
+        << m_server.log().toStdString();
+    EXPECT_TRUE(waitForState(MediaPlayer::Playing));
+
+    QTest::mouseClick(panel->button(6), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return m_server.served(QStringLiteral("http://radio1.streaming.example/dzrb"), 404) >= 1; }));
+    EXPECT_TRUE(waitForState(MediaPlayer::Stopped));
+    EXPECT_EQ(visibleTopLevels(), 1);
+    // The next station plays.
+    QTest::mouseClick(panel->button(1), Qt::LeftButton);
+    EXPECT_TRUE(TestSupport::waitFor(
+        [&] { return m_server.served(QStringLiteral("http://radio1.streaming.example/rmnnews")) >= 1; }));
+    EXPECT_TRUE(waitForState(MediaPlayer::Playing));
+}
+
+// Pages and pictures that fail in the ways servers fail: the pane shows what the
+// web engine shows, no dialog opens, the window goes on answering clicks, and the
+// next clip works.
+TEST_F(Viewer, AFailingPageOrPictureLeavesTheWindowWorking)
+{
+    struct Case {
+        const char* list;  // the button that loads the clip's list
+        const char* address;
+        int status;  // what the server answers first
+    };
+    const Case cases[] = {
+        {"BibleBox03English", "http://www.videoshare.example/_404/cp/gone", 404},
+        {"BibleBox03English", "http://www.videoshare.example/_slow/cp/stalled", 200},
+        {"BibleBox03English", "http://www.videoshare.example/_loop/cp/round", 302},
+        {"BibleBox03English", "http://www.videoshare.example/_huge/cp/endless", 200},
+        {"SatPic", "http://weather.university.example/_404/QL/00Latest.jpg", 404},
+        {"SatPic", "http://weather.university.example/_loop/QL/00Latest.jpg", 302},
+        {"SatPic", "http://weather.university.example/_huge/QL/00Latest.jpg", 200},
+    };
+    start();
+    ClipPanel* panel = window->clipPanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        click(c.list);
+        const QString bad = QString::fromLatin1(c.address);
+        panel->slot(1).Path = bad;
+        QTest::mouseClick(panel->button(1), Qt::LeftButton);
+        ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(bad, c.status) >= 1; }, 10000))
+            << m_server.log().toStdString();
+        // The window answers at once, whatever the engine is still doing.
+        QTest::qWait(200);
+        // Pages are not cleared from the cache before they show: each round has a
+        // page of its own. Pictures are, so the list's own picture does.
+        if (panel->ClipMode == u"Bible")
+            panel->slot(2).Path = bad.section(u'/', 0, 2) + QStringLiteral("/cp/after-") + bad.section(u'/', -1);
+        const QString next = panel->slot(2).Path;
+        const int before = m_server.served(next);
+        QElapsedTimer answered;
+        answered.start();
+        QTest::mouseClick(panel->button(2), Qt::LeftButton);
+        EXPECT_LT(answered.elapsed(), 2000);
+        EXPECT_TRUE(TestSupport::waitFor([&] { return m_server.served(next) > before; }, 15000))
+            << "the next clip works: " << next.toStdString();
+        EXPECT_EQ(visibleTopLevels(), 1) << "no dialog";
+    }
 }

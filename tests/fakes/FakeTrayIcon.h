@@ -35,7 +35,16 @@ public:
             onPopUp(menu);
     }
 
+    bool isAvailable() const override { return available; }
+    // Test side: the desktop's notification area goes or comes.
+    void setAvailable(bool on)
+    {
+        available = on;
+        emit availabilityChanged(on);
+    }
+
     QStringList calls;
+    bool available = true;
     QString tip;
     bool shown = false;
     std::function<void(QMenu*)> onPopUp;

@@ -71,6 +71,6 @@ TEST(AsxPlaylist, PlaylistAddressesAndMmsOverHttpFirst)
     EXPECT_TRUE(AsxPlaylist::isPlaylistAddress("http://live.example/LIVE1.ASX?x=1"));
     EXPECT_FALSE(AsxPlaylist::isPlaylistAddress("http://live.example/clip.wmv"));
     EXPECT_FALSE(AsxPlaylist::isPlaylistAddress("http://live.example/asx"));
-    EXPECT_EQ(AsxPlaylist::addressesFor("mms://r.example/news"), QStringList({"http://r.example/news", "mms://r.example/news"}));
+    EXPECT_EQ(AsxPlaylist::addressesFor("mms://r.example/news"), QStringList({"mmsh://r.example/news", "mms://r.example/news"}));
     EXPECT_EQ(AsxPlaylist::addressesFor("http://r.example/a.wmv"), QStringList({"http://r.example/a.wmv"}));
 }

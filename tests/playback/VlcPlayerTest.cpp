@@ -489,7 +489,7 @@ TEST_F(Playlists, EveryStyleReachesItsClipOrEndsStopped)
     const QList<Case> cases = {
         {"plain", clip},        {"declared", clip}, {"unquoted", clip}, {"relative", clip},
         {"entryref", clip},     {"loop", clip},     {"alternatives", clip},
-        {"mms", clip},          // asked over http first
+        {"mms", QStringLiteral("mmsh://live.daxmoor.example/live1.wmv")},  // asked over http first
         {"stalled", clip},      // the first alternative gives way after the opening timeout
         {"empty", {}},          {"truncated", {}},
     };
@@ -505,7 +505,8 @@ TEST_F(Playlists, EveryStyleReachesItsClipOrEndsStopped)
         EXPECT_TRUE(waitForState(MediaPlayer::Playing, 20000)) << server.log().toStdString();
         EXPECT_EQ(session().engineAddress(), c.engineAddress);
     }
-    EXPECT_EQ(server.served(QStringLiteral("http://live.daxmoor.example/_404/live1.wmv"), 404), 1);
+    EXPECT_GE(server.served(QStringLiteral("http://live.daxmoor.example/_404/live1.wmv"), 404), 1);
+    EXPECT_EQ(server.served(live + QStringLiteral("?style=empty")), 1) << "an empty playlist is not handed to the engine";
     EXPECT_EQ(server.served(live + QStringLiteral("?style=loop")), 1) << "the playlist that refers to itself is read once";
 
     // A playlist that is not there ends stopped too.

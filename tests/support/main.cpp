@@ -1,4 +1,5 @@
 #include "app/ApplicationSetup.h"
+#include "web/BrowserEngineLoader.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     ApplicationSetup::beforeApplication();
     QApplication app(argc, argv);
     ApplicationSetup::afterApplication();
+    // The web engine module of this build, not one beside the test program.
+    BrowserEngineLoader::setModuleDirectory(QStringLiteral(VIMORA_MODULE_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     const int skipped = ::testing::UnitTest::GetInstance()->skipped_test_count();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <future>
+#include <thread>
+
+// Reads what the window needs first on the other core while the application
+// starts: the pictures on one thread; the catalogue, then (once the
+// application exists) the font database on another. The window is built the
+// same way without it, only later.
+class ReadAhead {
+public:
+    ReadAhead();
+    ~ReadAhead();
+
+    // The application exists: the fonts may load.
+    void applicationReady();
+    // Waits for the pictures.
+    void finishPictures();
+    // Waits for everything.
+    void finish();
+
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+private:
+    std::promise<void> m_application;
+    bool m_applicationReady = false;
+    std::thread m_pictures;
+    std::thread m_dataAndFonts;
+};

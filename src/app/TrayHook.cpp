@@ -1,0 +1,140 @@
+#include "app/TrayHook.h"
+
+#include "app/TrayIcon.h"
+#include "app/WindowSystem.h"
+
+#include <QEvent>
+#include <QWindowStateChangeEvent>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+// The tip's room: 63 characters and the end mark.
+constexpr int MaxTipLength = 63;
+
+Qt::WindowState stateFlag(int code)
+{
+    return code == 2 ? Qt::WindowMaximized : Qt::WindowNoState;
+}
+
+}  // namespace
+
+TrayHook::TrayHook(TrayIcon& tray, WindowSystem& windows)
+    : m_tray(tray)
+    , m_windows(windows)
+{
+    connect(&m_tray, &TrayIcon::leftButtonUp, this, [this] { TrayWindowProc(Message::IconLeftButtonUp); });
+    connect(&m_tray, &TrayIcon::rightButtonUp, this, [this] { TrayWindowProc(Message::IconRightButtonUp); });
+    connect(&m_tray, &TrayIcon::availabilityChanged, this, &TrayHook::notificationAreaChanged);
+}
+
+TrayHook::~TrayHook()
+{
+    if (m_form.widget)
+        m_form.widget->removeEventFilter(this);
+}
+
+void TrayHook::AddTrayIcon(const Form& form, QMenu* menu)
+{
+    m_form = form;
+    TrayForm = form.widget;
+    TrayMenu = menu;
+    // The hook comes first, then the icon.
+    m_form.widget->installEventFilter(this);
+    m_tray.add(m_form.widget->windowIcon());
+    if (!m_tray.isAvailable())
+        notificationAreaChanged(false);
+}
+
+void TrayHook::SetTrayTip(const QString& text)
+{
+    m_tray.setTip(text.left(MaxTipLength));
+}
+
+void TrayHook::RemoveTrayIcon()
+{
+    m_tray.remove();
+    TrayForm = nullptr;
+}
+
+bool TrayHook::hidesToIcon() const
+{
+    return m_tray.isAvailable();
+}
+
+bool TrayHook::TrayWindowProc(Message message)
+{
+    QWidget* window = m_form.widget;
+    if (!window)
+        return false;
+
+    // 1. The window's last event deletes the icon; the event goes on.
+    if (message == Message::Destroy)
+        RemoveTrayIcon();
+
+    // 2. The icon's mouse events.
+    if (message == Message::IconLeftButtonUp) {
+        window->show();
+        if (window->windowState() & Qt::WindowMinimized)
+            window->setWindowState(stateFlag(m_form.LastState()));
+        window->raise();
+        window->activateWindow();
+        return true;
+    }
+    if (message == Message::IconRightButtonUp) {
+        // Returns once the menu is dismissed or the chosen layout has run.
+        // (The menu closes by itself when the user clicks elsewhere: it needs
+        // neither the window in front first nor a message after.)
+        if (TrayMenu)
+            m_tray.popUp(TrayMenu);
+        return true;
+    }
+
+    // 3. The system's minimise hides the window to the icon; a restore shows a
+    // hidden window. Without a notification area both go on to the window.
+    if (message == Message::Minimize && hidesToIcon()) {
+        window->setVisible(false);
+        m_form.SetTrayMenuItems(1);
+        return true;
+    }
+    if (message == Message::Restore && !window->isVisible()) {
+        window->show();
+        m_form.SetTrayMenuItems(0);
+        return true;
+    }
+
+    // 4. Everything else reaches the window unchanged.
+    return false;
+}
+
+void TrayHook::minimizeWindow()
+{
+    if (hidesToIcon())
+        m_form.widget->setVisible(false);
+    else
+        m_windows.minimize(m_form.widget);
+}
+
+void TrayHook::notificationAreaChanged(bool available)
+{
+    if (m_form.widget)
+        m_windows.setTaskbarEntry(m_form.widget, !available);
+}
+
+bool TrayHook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_form.widget || event->type() != QEvent::WindowStateChange)
+        return false;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const Qt::WindowStates now = m_form.widget->windowState();
+    Message message = Message::Other;
+    if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
+        message = Message::Minimize;
+    else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
+        message = Message::Restore;
+    // The state has changed already when the event comes: the window's own
+    // handler sees it whether or not the hook acted on it.
+    TrayWindowProc(message);
+    return false;
+}

@@ -1,0 +1,61 @@
+#include "app/VideoCommands.h"
+
+#include "playback/MediaPlayer.h"
+#include "widgets/ButtonEx.h"
+
+#include <QWidget>
+
+VideoCommands::VideoCommands(QWidget& window, MediaPlayer& player)
+    : QObject(&window)
+    , m_window(window)
+    , m_player(player)
+{
+    const auto onClick = [this](const char* name, auto action) {
+        if (auto* button = qobject_cast<ButtonEx*>(control(name)))
+            connect(button, &ButtonEx::Click, this, action);
+    };
+    QWidget* fit = control("videoFitToSize");
+    QWidget* defaultSize = control("videoDefaultSize");
+    QWidget* show = control("ControlsShow");
+    QWidget* hide = control("ControlsHide");
+    QWidget* tanong = control("Tanong");
+
+    // A player that refuses full screen (nothing loaded) leaves everything as it
+    // was; the player itself returns from full screen on Esc.
+    onClick("VideoFull", [this] { m_player.setFullScreen(true); });
+    // Only the button that would change the stretch is enabled.
+    onClick("videoFitToSize", [this, fit, defaultSize] {
+        m_player.setStretchToFit(true);
+        defaultSize->setEnabled(true);
+        fit->setEnabled(false);
+    });
+    onClick("videoDefaultSize", [this, fit, defaultSize] {
+        m_player.setStretchToFit(false);
+        defaultSize->setEnabled(false);
+        fit->setEnabled(true);
+    });
+    // The two share one spot; the one shown is the one clicked.
+    onClick("ControlsShow", [this, show, hide] {
+        setPlayerHeight(ControlsInView);
+        show->setVisible(false);
+        hide->setVisible(true);
+    });
+    onClick("ControlsHide", [this, show, hide] {
+        setPlayerHeight(ControlsOutOfView);
+        show->setVisible(true);
+        hide->setVisible(false);
+    });
+    onClick("DisplayQuestion", [tanong] { tanong->setVisible(tanong->isHidden()); });
+    onClick("OrlaTitle2", [this] { m_player.setEnableContextMenu(true); });
+}
+
+QWidget* VideoCommands::control(const char* name) const
+{
+    return m_window.findChild<QWidget*>(QLatin1String(name));
+}
+
+void VideoCommands::setPlayerHeight(int height)
+{
+    QWidget* view = m_player.view();
+    view->resize(view->width(), height);
+}

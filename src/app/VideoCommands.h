@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class MediaPlayer;
+class QWidget;
+
+// The buttons over the video area: full screen, the picture stretched to the
+// player or at its own size, the player's control bar brought into view or
+// pushed below its box, the question box shown and hidden, and the player's
+// context menu switched on. Their state lives in the controls themselves.
+class VideoCommands : public QObject {
+    Q_OBJECT
+public:
+    // Player heights in its 412-pixel box: the control bar in view, or below it.
+    static constexpr int ControlsInView = 412;
+    static constexpr int ControlsOutOfView = 457;
+
+    // Finds the commands' controls among the window's children and wires them.
+    VideoCommands(QWidget& window, MediaPlayer& player);
+
+private:
+    QWidget* control(const char* name) const;
+    void setPlayerHeight(int height);
+
+    QWidget& m_window;
+    MediaPlayer& m_player;
+};

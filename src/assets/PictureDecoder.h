@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// Decodes built-in pictures ahead of their first use. Decoding is the slow part
+// of reading a picture and, unlike making the pixmap the window draws, may run
+// on any thread: start-up decodes the window's pictures on the other core while
+// the application starts, and the window then takes them from here.
+namespace PictureDecoder {
+
+// Decodes the pictures and keeps them until taken. Safe on any thread.
+void decodeAhead(const QStringList& paths);
+
+// Every picture of a built-in folder (":/skins"), for decodeAhead.
+QStringList picturesIn(const QString& folder);
+
+// The picture of this path, decoded ahead or now. A picture decoded ahead is
+// handed out once; later calls decode it again.
+QImage take(const QString& path);
+
+}  // namespace PictureDecoder

@@ -1,0 +1,84 @@
+#include "bible/BibleLibrary.h"
+
+#include "assets/PhotoStore.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/ClipButton.h"
+#include "catalogue/ClipPanel.h"
+#include "catalogue/QuestionBox.h"
+#include "web/WebPane.h"
+#include "widgets/ButtonEx.h"
+
+BibleLibrary::BibleLibrary(QWidget* window, ClipPanel& panel, WebPane& webBrowser1, WebPane& webBrowser2,
+                           const PhotoStore& photos)
+    : QObject(window)
+    , m_strip(window->findChild<QWidget*>(QStringLiteral("BibleButBoxIn")))
+    , m_panel(panel)
+    , m_webBrowser1(webBrowser1)
+    , m_webBrowser2(webBrowser2)
+    , m_photos(photos)
+{
+    for (int n = 1; n <= Catalogue::CollectionCount; ++n) {
+        const BibleCollection* collection = Catalogue::instance().collection(n);
+        if (!collection)
+            continue;
+        if (auto* b = window->findChild<ButtonEx*>(collection->button))
+            connect(b, &ButtonEx::Click, this, [this, n] { load(n); });
+    }
+    if (auto* b = window->findChild<ButtonEx*>(QStringLiteral("BibleScrollLeft")))
+        connect(b, &ButtonEx::Click, this, &BibleLibrary::BibleScrollLeft);
+    if (auto* b = window->findChild<ButtonEx*>(QStringLiteral("BibleScrollRight")))
+        connect(b, &ButtonEx::Click, this, &BibleLibrary::BibleScrollRight);
+}
+
+void BibleLibrary::load(int n)
+{
+    const BibleCollection* found = Catalogue::instance().collection(n);
+    if (!found)
+        return;
+    const BibleCollection& collection = *found;
+    // The songs leave the question box's text as it is; the Bibles clear it.
+    const bool songs = collection.mode == u"Awit";
+    if (songs) {
+        m_panel.ClearClipButton();
+        m_panel.ClearTopic();
+        m_panel.ShowClipButtons();
+    } else {
+        m_panel.SegmentStart();
+    }
+    m_panel.ClipMode = collection.mode;
+    m_panel.setTitle(collection.title);
+    if (songs)
+        m_panel.tanong()->setVisible(false);
+    m_webBrowser1.setVisible(false);
+    m_webBrowser2.setVisible(false);
+    m_webBrowser1.setGeometry(-12, -10, 520, 446);
+    for (int k = 1; k <= collection.clips.size(); ++k) {
+        const CollectionClip& clip = collection.clips.at(k - 1);
+        ClipButton* b = m_panel.button(k);
+        b->setPicture(m_photos.Photo(clip.picture));
+        b->setToolTip(clip.title);
+        m_panel.slot(k).Path = clip.address;
+    }
+    const int capacity = clipGrid(collection.layout).capacity();
+    for (int k = int(collection.clips.size()) + 1; k <= capacity; ++k)
+        m_panel.button(k)->setVisible(false);
+    m_panel.applyGrid(collection.layout);
+    m_panel.tanong()->setVisible(false);
+}
+
+int BibleLibrary::stripLeft() const
+{
+    return m_strip->x();
+}
+
+void BibleLibrary::BibleScrollLeft()
+{
+    if (stripLeft() != 0)
+        m_strip->move(stripLeft() + ScrollStep, m_strip->y());
+}
+
+void BibleLibrary::BibleScrollRight()
+{
+    if (stripLeft() > -ScrollStep)
+        m_strip->move(stripLeft() - ScrollStep, m_strip->y());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class ClipPanel;
+class PhotoStore;
+class QWidget;
+class WebPane;
+
+// The Bible strip: nine collection buttons (songs and others, and the New
+// Testament in eight languages) that load their collection into the clip panel,
+// and two arrow buttons that move the strip between its two positions. A
+// collection's clips open pages in the page pane, so a load also gives that pane
+// the frame the pages are shown in. The player is left alone.
+class BibleLibrary : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int ScrollStep = 120;
+
+    // `window` holds the strip's controls (BibleBox01Awit .. BibleBox09Dutch inside
+    // BibleButBoxIn, BibleScrollLeft and BibleScrollRight).
+    BibleLibrary(QWidget* window, ClipPanel& panel, WebPane& webBrowser1, WebPane& webBrowser2,
+                 const PhotoStore& photos);
+
+    // Loads collection n (1 to 9), as a click on its button does; any other
+    // number changes nothing.
+    void load(int n);
+    void BibleScrollLeft();
+    void BibleScrollRight();
+    // The strip's left edge inside its window, in pixels: 0 or -ScrollStep.
+    int stripLeft() const;
+
+private:
+    QWidget* m_strip;
+    ClipPanel& m_panel;
+    WebPane& m_webBrowser1;
+    WebPane& m_webBrowser2;
+    const PhotoStore& m_photos;
+};

@@ -1,0 +1,115 @@
+#include "web/LinksBox.h"
+
+#include "assets/Endpoints.h"
+#include "assets/PhotoStore.h"
+#include "catalogue/ClipActivation.h"
+#include "catalogue/ClipButton.h"
+#include "catalogue/ClipPanel.h"
+#include "catalogue/QuestionBox.h"
+#include "web/Shell.h"
+#include "web/WebPane.h"
+#include "widgets/ButtonEx.h"
+
+const LinksBox::Entry LinksBox::RadioList[6] = {
+    {25, "RMN - DZXL", Endpoints::RadioRmnDzxl},  {26, "DZRH", Endpoints::RadioDzrh},
+    {27, "Radyo Natin", Endpoints::RadioRadyoNatin}, {28, "DWIZ", Endpoints::RadioDwiz},
+    {45, "DZBB", Endpoints::RadioDzbb},             {46, "DZRB", Endpoints::RadioDzrb},
+};
+
+const LinksBox::Entry LinksBox::PictureList[6] = {
+    {48, "Latest Satellite IR Photo - Full Disk Pacific", Endpoints::SatellitePacific},
+    {49, "Latest Satellite IR Photo South East Asia", Endpoints::SatelliteSouthEastAsia},
+    {50, "Latest Satellite IR Photo Far East", Endpoints::SatelliteFarEast},
+    {51, "Latest Satellite IR Photo US Gulf and East Coast", Endpoints::SatelliteUsGulf},
+    {52, "Latest Satellite IR Photo NWA", Endpoints::SatelliteNational},
+    {53, "Live Photo - Ortigas Fly-over", Endpoints::TrafficOrtigas},
+};
+
+namespace {
+
+// The pictures of the ten sites of the link list, in slot order.
+const int kLinkPictures[10] = {0, 1, 6, 2, 3, 4, 5, 7, 8, 9};
+
+}  // namespace
+
+LinksBox::LinksBox(QWidget* window, const Controls& controls)
+    : QObject(window)
+    , m_displayQuestion(window->findChild<QWidget*>(QStringLiteral("DisplayQuestion")))
+    , m_c(controls)
+{
+    const std::pair<const char*, void (LinksBox::*)()> buttons[] = {
+        {"SupportedLinks", &LinksBox::SupportedLinks},
+        {"iRadio", &LinksBox::iRadio},
+        {"SatPic", &LinksBox::SatPic},
+        {"Homepage", &LinksBox::Homepage},
+    };
+    for (const auto& [name, action] : buttons) {
+        if (auto* b = window->findChild<ButtonEx*>(QLatin1String(name)))
+            connect(b, &ButtonEx::Click, this, action);
+    }
+}
+
+void LinksBox::clearPanel(const char* mode, const char* title)
+{
+    m_c.webBrowser1.setVisible(false);
+    m_c.panel.ClearClipButton();
+    m_c.panel.ClearTopic();
+    m_c.panel.ShowClipButtons();
+    m_c.panel.ClipMode = QLatin1String(mode);
+    m_c.panel.setTitle(QLatin1String(title));
+}
+
+void LinksBox::fillSlot(int k, int picture, const QString& tooltip)
+{
+    ClipButton* b = m_c.panel.button(k);
+    b->setPicture(m_c.photos.Photo(picture));
+    b->setToolTip(tooltip);
+}
+
+void LinksBox::iRadio()
+{
+    clearPanel("Radyo", "Internet AM Radio Broadcast");
+    m_c.panel.tanong()->setVisible(false);
+    if (m_displayQuestion)
+        m_displayQuestion->setVisible(false);
+    for (int k = 1; k <= 6; ++k) {
+        const Entry& e = RadioList[k - 1];
+        fillSlot(k, e.picture, QString::fromLatin1(e.tooltip));
+        m_c.panel.slot(k).Excerpt.clear();
+        m_c.panel.slot(k).Path = QString::fromLatin1(e.address);
+    }
+    m_c.panel.SixButtons();
+    m_c.panel.tanong()->setVisible(false);
+}
+
+void LinksBox::SatPic()
+{
+    clearPanel("Photo", "Current Weather Sattelite Picture");
+    m_c.panel.tanong()->setVisible(false);
+    m_c.wmp1.resize(m_c.wmp1.width(), 414);
+    m_c.webBrowser2.setGeometry(0, 0, 496, 412);
+    for (int k = 1; k <= 6; ++k) {
+        const Entry& e = PictureList[k - 1];
+        fillSlot(k, e.picture, QString::fromLatin1(e.tooltip));
+        if (k == 6)
+            m_c.panel.slot(k).Excerpt.clear();
+        m_c.panel.slot(k).Path = QString::fromLatin1(e.address);
+    }
+    m_c.panel.SixButtons();
+    m_c.panel.tanong()->setVisible(false);
+}
+
+void LinksBox::SupportedLinks()
+{
+    clearPanel("Link", "LINKS");
+    // The tooltip is the address the button opens.
+    for (int k = 1; k <= 10; ++k)
+        fillSlot(k, kLinkPictures[k - 1], ClipActivation::linkPage(k));
+    m_c.panel.TenButtons();
+    m_c.panel.tanong()->setVisible(false);
+}
+
+void LinksBox::Homepage()
+{
+    m_c.shell.openUrl(QString::fromLatin1(Endpoints::Homepage));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+class ClipPanel;
+class PhotoStore;
+class Shell;
+class WebPane;
+class QWidget;
+
+// The links box: three buttons that turn the clip panel into a list of outside
+// sources (radio stations, weather pictures, web sites) without touching what is
+// playing, and one that opens the homepage in the user's default browser.
+class LinksBox : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        ClipPanel& panel;
+        QWidget& wmp1;  // the player as the window placed it
+        WebPane& webBrowser1;
+        WebPane& webBrowser2;
+        Shell& shell;
+        const PhotoStore& photos;
+    };
+
+    // One entry of a list: its picture in the Photo store, its tooltip, its address.
+    struct Entry {
+        int picture;
+        const char* tooltip;
+        const char* address;
+    };
+    static const Entry RadioList[6];
+    static const Entry PictureList[6];
+
+    // `window` holds the links box's buttons and DisplayQuestion.
+    LinksBox(QWidget* window, const Controls& controls);
+
+    void iRadio();
+    void SatPic();
+    void SupportedLinks();
+    void Homepage();
+
+private:
+    // The reset before a list: every slot emptied, every clip button parked.
+    void clearPanel(const char* mode, const char* title);
+    void fillSlot(int k, int picture, const QString& tooltip);
+
+    QWidget* m_displayQuestion;
+    Controls m_c;
+};

@@ -1,0 +1,195 @@
+#include "app/TrayHook.h"
+#include "fakes/FakePlatform.h"
+#include "widgets/ButtonEx.h"
+#include "widgets/Units.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Message = TrayHook::Message;
+
+// The hook on a bare window, with the calls it makes to the window recorded.
+struct HookedWindow {
+    FakeTrayIcon tray;
+    FakeWindowSystem windows;
+    QWidget window;
+    QMenu menu;
+    TrayHook hook{tray, windows};
+    int lastState = 0;
+    QList<int> menuItemCalls;
+
+    HookedWindow()
+    {
+        hook.AddTrayIcon({&window, [this] { return lastState; }, [this](int s) { menuItemCalls << s; }}, &menu);
+        window.show();
+    }
+};
+
+TEST(TrayHook, IconEventsAreConsumedAndEverythingElseGoesOn)
+{
+    const struct {
+        Message message;
+        bool consumed;
+    } cases[] = {{Message::IconLeftButtonUp, true}, {Message::IconRightButtonUp, true},
+                 {Message::IconOtherMouse, false},  {Message::Minimize, true},
+                 {Message::Restore, false} /* the window is shown */, {Message::Other, false},
+                 {Message::Destroy, false}};
+    for (const auto& c : cases) {
+        HookedWindow h;
+        EXPECT_EQ(h.hook.TrayWindowProc(c.message), c.consumed) << int(c.message);
+    }
+}
+
+TEST(TrayHook, LeftClickShowsAndRestoresTheLastState)
+{
+    HookedWindow h;
+    // Visible: stays visible and comes to the front.
+    h.hook.TrayWindowProc(Message::IconLeftButtonUp);
+    EXPECT_TRUE(h.window.isVisible());
+
+    // Hidden while minimised: shown in the last state that was not minimised.
+    h.lastState = 2;
+    h.window.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(h.window.isVisible()) << "the system's minimise hides";
+    EXPECT_EQ(h.menuItemCalls, QList<int>{1});
+    emit h.tray.leftButtonUp();
+    EXPECT_TRUE(h.window.isVisible());
+    EXPECT_EQ(h.window.windowState(), Qt::WindowMaximized);
+
+    // A double click is two left clicks: the same end.
+    h.window.hide();
+    emit h.tray.leftButtonUp();
+    emit h.tray.leftButtonUp();
+    EXPECT_TRUE(h.window.isVisible());
+}
+
+TEST(TrayHook, RightClickOpensTheMenuEvenWhileHidden)
+{
+    HookedWindow h;
+    h.window.hide();
+    QMenu* shown = nullptr;
+    h.tray.onPopUp = [&](QMenu* m) { shown = m; };
+    emit h.tray.rightButtonUp();
+    EXPECT_EQ(shown, &h.menu);
+    EXPECT_FALSE(h.window.isVisible()) << "the menu alone does not show the window";
+}
+
+TEST(TrayHook, RestoreShowsAHiddenWindow)
+{
+    HookedWindow h;
+    h.window.setWindowState(Qt::WindowMinimized);
+    ASSERT_FALSE(h.window.isVisible());
+    h.window.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(h.window.isVisible());
+    EXPECT_EQ(h.menuItemCalls, QList<int>({1, 0}));
+}
+
+TEST(TrayHook, TipIsCutTo63Characters)
+{
+    HookedWindow h;
+    h.hook.SetTrayTip(QString(80, u'x'));
+    EXPECT_EQ(h.tray.tip, QString(63, u'x'));
+}
+
+TEST(TrayHook, WithoutANotificationAreaTheWindowMinimisesWithATaskbarEntry)
+{
+    HookedWindow h;
+    h.tray.setAvailable(false);
+    EXPECT_EQ(h.windows.taskbarEntries, QList<bool>{true});
+
+    h.hook.minimizeWindow();
+    EXPECT_EQ(h.windows.minimized, QList<QWidget*>{&h.window});
+    EXPECT_TRUE(h.window.isVisible());
+    // The system's minimise goes on to the window: it is minimised, not hidden.
+    EXPECT_FALSE(h.hook.TrayWindowProc(Message::Minimize));
+    h.window.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(h.window.isVisible());
+
+    // A notification area appears: the icon is there, hiding is back.
+    h.window.setWindowState(Qt::WindowNoState);
+    h.tray.setAvailable(true);
+    EXPECT_EQ(h.windows.taskbarEntries, QList<bool>({true, false}));
+    h.hook.minimizeWindow();
+    EXPECT_FALSE(h.window.isVisible());
+    EXPECT_EQ(h.windows.minimized.size(), 1);
+}
+
+TEST(TrayHook, ADesktopWithoutANotificationAreaFromTheStart)
+{
+    FakeTrayIcon tray;
+    tray.available = false;
+    FakeWindowSystem windows;
+    QWidget window;
+    TrayHook hook{tray, windows};
+    hook.AddTrayIcon({&window, [] { return 0; }, [](int) {}}, nullptr);
+    EXPECT_EQ(windows.taskbarEntries, QList<bool>{true});
+    EXPECT_TRUE(tray.calls.contains("add")) << "kept for when an area appears";
+}
+
+// The hook as the window sets it up.
+TEST(TrayIcon, StartUpAddsTheIconThenItsTip)
+{
+    FakeWindow w;
+    EXPECT_EQ(w.fakes.tray.calls, QStringList({"add", "tip"}));
+    EXPECT_EQ(w.fakes.tray.tip, QStringLiteral("Elmstead webTV viewer"));
+    EXPECT_TRUE(w.fakes.windows.taskbarEntries.isEmpty()) << "no taskbar entry where icons can be shown";
+    QStringList items;
+    for (QAction* a : w.control<QMenu>("mnutray")->actions())
+        items << a->objectName() + u' ' + a->text() + u' ' + QString::number(a->isEnabled());
+    EXPECT_EQ(items, QStringList({"mnuTrayLarge &Large Viewer 1", "mnuTrayMedium &Small Viewer 1",
+                                  "mnuTraySmall &Mini Viewer 1"}));
+}
+
+TEST(TrayIcon, AMenuItemRunsItsLayoutInsideTheMenuAndShowsTheWindow)
+{
+    FakeWindow w;
+    w.window->show();
+    emit w.control<ButtonEx>("MinimizeButton")->Click();
+    ASSERT_FALSE(w.window->isVisible());
+    bool shownInsideMenu = false;
+    w.fakes.tray.onPopUp = [&](QMenu* menu) {
+        menu->findChild<QAction*>(QStringLiteral("mnuTraySmall"))->trigger();
+        shownInsideMenu = w.window->isVisible();
+    };
+    emit w.fakes.tray.rightButtonUp();
+    EXPECT_TRUE(shownInsideMenu);
+    EXPECT_EQ(w.window->width(), Units::twipsToPixels(3950));
+}
+
+TEST(TrayIcon, SetTrayMenuItemsEnablesForTheThreeWindowStatesOnly)
+{
+    FakeWindow w;
+    const QList<QAction*> items = w.control<QMenu>("mnutray")->actions();
+    const auto disableAll = [&] { for (QAction* a : items) a->setEnabled(false); };
+    const auto enabled = [&] { int n = 0; for (QAction* a : items) n += a->isEnabled(); return n; };
+    for (int state : {-1, 3, 7}) {
+        disableAll();
+        w.window->SetTrayMenuItems(state);
+        EXPECT_EQ(enabled(), 0) << state;
+    }
+    for (int state : {0, 1, 2}) {
+        disableAll();
+        w.window->SetTrayMenuItems(state);
+        EXPECT_EQ(enabled(), 3) << state;
+    }
+}
+
+TEST(TrayIcon, RemovedWhenTheWindowIsDestroyedOnly)
+{
+    FakeWindow w;
+    w.window->show();
+    emit w.control<ButtonEx>("MinimizeButton")->Click();
+    emit w.fakes.tray.leftButtonUp();
+    emit w.control<ButtonEx>("MiniViewer")->Click();
+    emit w.control<ButtonEx>("ExitButton")->Click();
+    EXPECT_FALSE(w.fakes.tray.calls.contains("remove"));
+    w.window.reset();
+    EXPECT_EQ(w.fakes.tray.calls.last(), QStringLiteral("remove"));
+    EXPECT_EQ(w.fakes.tray.calls.count("remove"), 1);
+}
+
+}  // namespace
