@@ -1444,6 +1444,13 @@ HAND = [
 HAND_OFFSET = (wl.HAND_HOTSPOT[0] - 4, wl.HAND_HOTSPOT[1])   # the tip's outline is at column 4
 
 
+DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def desktop_icon_path(size):
+    return os.path.join(wl.REPO, "dist", "icons", "hicolor", "%dx%d" % (size, size), "apps", "org.example.Vimora.png")
+
+
 def app_icon(size=64):
     """The window's and the notification area's icon: the accent play sign on a navy tile."""
     big = size * 4
@@ -1706,6 +1713,10 @@ def write_all():
              {"HotspotX": wl.HAND_HOTSPOT[0], "HotspotY": wl.HAND_HOTSPOT[1]})
     save_png(app_icon(), os.path.join(ASSETS, "icons", "vimora.png"))
     written += 2
+    # The desktop's icon theme gets the same icon in its usual sizes.
+    for size in DESKTOP_ICON_SIZES:
+        save_png(app_icon(size), desktop_icon_path(size))
+        written += 1
     # pictures no longer drawn by this script would stay in the binary: remove them
     keep = {os.path.join(ASSETS, "photos", "photo%d.png" % i) for i in PHOTO_INDICES}
     keep |= {os.path.join(ASSETS, path[2:]) for path in done}

@@ -1,0 +1,106 @@
+// Thousands of random clicks and key presses over every visible control of the
+// window on the fakes, with a fixed seed: nothing crashes, and what must always
+// hold of the window holds after every step.
+#include "catalogue/ClipButton.h"
+#include "catalogue/ClipPanel.h"
+#include "fakes/FakePlatform.h"
+#include "widgets/ButtonEx.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The controls a person could click now: shown on screen, enabled, not
+// covered by nothing (some part of them lies inside their parents).
+QList<QWidget*> clickable(QWidget* window)
+{
+    QList<QWidget*> result;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || w->visibleRegion().isEmpty())
+            continue;
+        if (qobject_cast<ButtonEx*>(w) || qobject_cast<ClipButton*>(w) || qobject_cast<QLineEdit*>(w)
+            || w->objectName() == QLatin1String("Tanong"))
+            result << w;
+    }
+    return result;
+}
+
+// The failures of the window's standing rules, or an empty text.
+QString broken(const FakeWindow& w)
+{
+    QStringList faults;
+    const auto enabled = [&](const char* name) {
+        ButtonEx* b = w.control<ButtonEx>(name);
+        return b && b->isEnabled();
+    };
+    if (enabled("videoFitToSize") == enabled("videoDefaultSize"))
+        faults << QStringLiteral("not exactly one of the two stretch buttons is enabled");
+    static const QStringList modes{QStringLiteral("Paksa"), QStringLiteral("Ask"), QStringLiteral("Radyo"),
+                                   QStringLiteral("Awit"), QStringLiteral("Bible"), QStringLiteral("Photo"),
+                                   QStringLiteral("Link")};
+    const ClipPanel* panel = w.window->clipPanel();
+    if (!modes.contains(panel->ClipMode))
+        faults << QStringLiteral("ClipMode is \"%1\"").arg(panel->ClipMode);
+    for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
+        const bool parked = panel->button(k)->unitsRect().top() == ClipPanel::ParkedTop;
+        if (parked && !panel->slot(k).Path.isEmpty())
+            faults << QStringLiteral("slot %1 beyond the load holds \"%2\"").arg(k).arg(panel->slot(k).Path);
+    }
+    if (w.window->y() < 0)
+        faults << QStringLiteral("the window lies above the screen's top edge");
+    return faults.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+TEST(Soak, RandomClicksAndKeysKeepTheWindowSound)
+{
+    FakeWindow w;
+    w.window->show();
+    QRandomGenerator random(20261212);
+    // Whatever the player was given ends soon, as a short clip would, so that
+    // anything waiting for the player goes on.
+    QTimer ends;
+    QObject::connect(&ends, &QTimer::timeout, [&] {
+        if (w.fakes.player->playState() != MediaPlayer::Stopped)
+            w.fakes.player->setState(MediaPlayer::Stopped);
+    });
+    ends.start(1);
+
+    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace,
+                            Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_0, Qt::Key_A, Qt::Key_Minus, Qt::Key_Period};
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                       Qt::MiddleButton};
+    // Bounded by steps and, on a slow machine, by time; not a measurement.
+    const QDeadlineTimer enough(60000);
+    int steps = 0;
+    for (; steps < 10000 && !enough.hasExpired(); ++steps) {
+        if (!w.window->isVisible()) {
+            emit w.fakes.tray.leftButtonUp();  // the icon brings the window back
+            if (!w.window->isVisible())
+                w.window->showNormal();
+        }
+        const QList<QWidget*> targets = clickable(w.window.get());
+        ASSERT_FALSE(targets.isEmpty()) << "step " << steps;
+        const int what = random.bounded(10);
+        if (what < 7) {
+            QWidget* target = targets.at(random.bounded(int(targets.size())));
+            const QPoint at(random.bounded(qMax(1, target->width())), random.bounded(qMax(1, target->height())));
+            QTest::mouseClick(target, buttons[random.bounded(int(std::size(buttons)))], Qt::NoModifier, at);
+        } else {
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.window.get();
+            QTest::keyClick(focus, keys[random.bounded(int(std::size(keys)))]);
+        }
+        QCoreApplication::processEvents();
+        const QString fault = broken(w);
+        ASSERT_TRUE(fault.isEmpty()) << "step " << steps << ": " << fault.toStdString();
+    }
+    EXPECT_GT(steps, 100);
+    EXPECT_GT(w.fakes.player->urls.size(), steps / 50) << "the clicks reached the controls";
+}
