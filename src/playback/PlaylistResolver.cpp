@@ -53,6 +53,14 @@ void PlaylistResolver::fetchNext()
         m_seen.insert(slot.ref);
         const QUrl url = QUrl(slot.ref).scheme().isEmpty() ? QUrl::fromLocalFile(slot.ref) : QUrl(slot.ref);
         QNetworkReply* reply = m_network->get(QNetworkRequest(url));
+        // A body larger than any playlist is media (or a stream) under a
+        // playlist's name: no more of it is read here.
+        connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+            if (reply->bytesAvailable() > kLargestPlaylist) {
+                reply->setProperty("oversized", true);
+                reply->abort();
+            }
+        });
         connect(reply, &QNetworkReply::finished, this, [this, reply, slot] { take(reply, {slot.ref, slot.depth}); });
         return;
     }
@@ -73,6 +81,11 @@ void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
     if (at < 0)
         return;
     m_slots.removeAt(at);
+    if (reply->property("oversized").toBool()) {
+        m_slots.insert(at, {AsxPlaylist::addressesFor(pending.url), {}, pending.depth});
+        fetchNext();
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         fetchNext();
         return;

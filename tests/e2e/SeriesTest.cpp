@@ -42,9 +42,11 @@ protected:
     static void SetUpTestSuite()
     {
         s_server = new SampleServer;
-        // Questions of 2 seconds, clips of 3.
+        // Questions of 2 seconds, clips of 3; question 31 is missing, 32 cut off.
         if (s_server->start({QStringLiteral("--clip-seconds"), QStringLiteral("3"), QStringLiteral("--tiny"),
-                             QStringLiteral("*/vimora/q/*"), QStringLiteral("--tiny-seconds"), QStringLiteral("2")}))
+                             QStringLiteral("*/vimora/q/*"), QStringLiteral("--tiny-seconds"), QStringLiteral("2"),
+                             QStringLiteral("--not-found"), QStringLiteral("*/q31/*"), QStringLiteral("--cut-off"),
+                             QStringLiteral("*/q32/*")}))
             qputenv("http_proxy", s_server->proxyUrl().toUtf8());
     }
     static void TearDownTestSuite()
@@ -165,4 +167,22 @@ TEST_F(Series, AClipClickedDuringTheWaitPlaysAndTheSeriesGoesOnAfterIt)
     EXPECT_LT(logged(question(20)), logged(clip));
     EXPECT_LT(logged(clip), logged(question(21)));
     EXPECT_FALSE(served(question(22)));
+}
+
+TEST_F(Series, AMissingOrCutOffQuestionEndsItsWaitAndTheSeriesGoesOn)
+{
+    QuestionSeries& series = *window->questionSeries();
+    every50ms([&] {
+        if (!served(question(33)))
+            return false;
+        typeNumber(QStringLiteral("646"));
+        return true;
+    });
+    typeNumber(QStringLiteral("31"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return served(question(33)) && series.depth() == 0; }, 60000))
+        << s_server->log().toStdString();
+    EXPECT_GE(s_server->log().indexOf(QStringLiteral("GET ") + question(31) + QStringLiteral(" 404")), 0);
+    EXPECT_LT(s_server->log().indexOf(QStringLiteral("GET ") + question(31)), logged(question(32)));
+    EXPECT_LT(logged(question(32)), logged(question(33)));
+    EXPECT_FALSE(served(question(34)));
 }

@@ -512,6 +512,11 @@ TEST_F(Playlists, EveryStyleReachesItsClipOrEndsStopped)
     // A playlist that is not there ends stopped too.
     player->setURL(QStringLiteral("http://live.daxmoor.example/_404/gone.asx"));
     EXPECT_TRUE(waitForState(MediaPlayer::Stopped, 10000));
+    // A body far larger than a playlist is not read to its end here: the
+    // engine is handed the address itself.
+    const QString huge = QStringLiteral("http://live.daxmoor.example/_huge/big.asx");
+    player->setURL(huge);
+    EXPECT_TRUE(waitFor([&] { return session().engineAddress() == huge; }, 10000));
 }
 
 TEST_F(Playlists, EntriesPlayOneAfterTheOtherWithoutEndingTheWait)
