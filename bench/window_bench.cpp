@@ -1,9 +1,12 @@
-// How long the window takes to build and start up, and how long a topic load takes,
-// on the fakes (the real player and panes defer their engines past start-up).
+// How long the window takes to build and start up, and how long a topic load, a
+// Bible collection load and a viewer layout change take, on the fakes (the real
+// player and panes defer their engines past start-up).
 //
 //   cmake -S . -B build-bench -G Ninja -DVIMORA_BENCH=ON -DVIMORA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench --target bench_window && QT_QPA_PLATFORM=offscreen build-bench/bench/bench_window
+#include "bible/BibleLibrary.h"
 #include "catalogue/Catalogue.h"
+#include "widgets/ButtonEx.h"
 #include "fakes/FakePlatform.h"
 
 #include <QApplication>
@@ -28,6 +31,32 @@ static void TopicLoad(benchmark::State& state)
     }
 }
 BENCHMARK(TopicLoad)->Unit(benchmark::kMicrosecond);
+
+static void CollectionLoad(benchmark::State& state)
+{
+    FakeWindow w;
+    int n = 1;
+    for (auto _ : state) {
+        w.window->bibleLibrary()->load(n);
+        n = n % 9 + 1;
+    }
+}
+BENCHMARK(CollectionLoad)->Unit(benchmark::kMicrosecond);
+
+// One viewer layout after another, as their buttons give them, on a shown window.
+static void LayoutChange(benchmark::State& state)
+{
+    FakeWindow w;
+    w.window->show();
+    const char* const buttons[] = {"SmallViewer", "MiniViewer", "LargeViewer"};
+    int i = 0;
+    for (auto _ : state) {
+        emit w.control<ButtonEx>(buttons[i])->Click();
+        QCoreApplication::processEvents();
+        i = (i + 1) % 3;
+    }
+}
+BENCHMARK(LayoutChange)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
