@@ -4,12 +4,16 @@
 #include "catalogue/ClipButton.h"
 #include "catalogue/ClipPanel.h"
 #include "fakes/FakePlatform.h"
+#include "playback/QuestionSeries.h"
 #include "widgets/ButtonEx.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -31,8 +35,9 @@ QList<QWidget*> clickable(QWidget* window)
     return result;
 }
 
-// The failures of the window's standing rules, or an empty text.
-QString broken(const FakeWindow& w)
+// The failures of the window's standing rules, or an empty text. `typed`: the
+// numbers the question box has held.
+QString broken(const FakeWindow& w, const QSet<qint64>& typed)
 {
     QStringList faults;
     const auto enabled = [&](const char* name) {
@@ -52,6 +57,23 @@ QString broken(const FakeWindow& w)
         if (parked && !panel->slot(k).Path.isEmpty())
             faults << QStringLiteral("slot %1 beyond the load holds \"%2\"").arg(k).arg(panel->slot(k).Path);
     }
+    // The series' number stays between 0 and 646, or is a number typed (from a
+    // typed negative one it counts up). Runs that waited while an inner run
+    // passed the last question, or took a number above it, each add their one as
+    // they end, as the series is written: past either by at most the depth of
+    // nesting.
+    const qint32 number = w.window->questionSeries()->QuestionNumber;
+    const qint64 lowest = typed.isEmpty() ? 0 : qMin<qint64>(0, *std::min_element(typed.begin(), typed.end()));
+    const qint32 highest = QuestionSeries::LastQuestion + 1 + QuestionSeries::MaxNesting;
+    const auto nearTyped = [&] {
+        for (int k = 0; k <= QuestionSeries::MaxNesting + 1; ++k) {
+            if (typed.contains(qint64(number) - k))
+                return true;
+        }
+        return false;
+    };
+    if ((number < lowest || number > highest) && !nearTyped())
+        faults << QStringLiteral("QuestionNumber is %1 (the box reads \"%2\")").arg(number).arg(w.control<QLineEdit>("QANum")->text());
     if (w.window->y() < 0)
         faults << QStringLiteral("the window lies above the screen's top edge");
     return faults.join(QStringLiteral("; "));
@@ -64,14 +86,22 @@ TEST(Soak, RandomClicksAndKeysKeepTheWindowSound)
     FakeWindow w;
     w.window->show();
     QRandomGenerator random(20261212);
-    // Whatever the player was given ends soon, as a short clip would, so that
-    // anything waiting for the player goes on.
-    QTimer ends;
-    QObject::connect(&ends, &QTimer::timeout, [&] {
-        if (w.fakes.player->playState() != MediaPlayer::Stopped)
-            w.fakes.player->setState(MediaPlayer::Stopped);
+    QSet<qint64> typed;
+    QObject::connect(w.control<QLineEdit>("QANum"), &QLineEdit::textChanged, [&](const QString& text) {
+        bool ok = false;
+        const double n = text.trimmed().toDouble(&ok);
+        if (ok && std::abs(n) < 1e12) {
+            typed.insert(qint64(std::floor(n)));
+            typed.insert(qint64(std::ceil(n)));
+        }
     });
-    ends.start(1);
+    // Whatever the player is given ends at the next turn of the event loop, as
+    // a very short clip would, so that a question series waiting for it goes on.
+    FakeMediaPlayer* player = w.fakes.player;
+    QObject::connect(&player->model(), &PlayerModel::changed, player, [player] {
+        if (player->playState() != MediaPlayer::Stopped)
+            QTimer::singleShot(0, player, [player] { player->setState(MediaPlayer::Stopped); });
+    });
 
     const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace,
                             Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_0, Qt::Key_A, Qt::Key_Minus, Qt::Key_Period};
@@ -98,7 +128,7 @@ TEST(Soak, RandomClicksAndKeysKeepTheWindowSound)
             QTest::keyClick(focus, keys[random.bounded(int(std::size(keys)))]);
         }
         QCoreApplication::processEvents();
-        const QString fault = broken(w);
+        const QString fault = broken(w, typed);
         ASSERT_TRUE(fault.isEmpty()) << "step " << steps << ": " << fault.toStdString();
     }
     EXPECT_GT(steps, 100);
