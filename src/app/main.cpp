@@ -38,6 +38,9 @@ int main(int argc, char** argv)
     readAhead.finish();
     MainWindow window(platform);
     window.show();
+    // Puts the window on screen now, before the event loop's first round of
+    // deferred work (the notification-area icon, the media engine) begins.
+    QGuiApplication::sync();
     // The window's destruction, when the system closed it, deletes the icon.
     return app.exec();
 }
