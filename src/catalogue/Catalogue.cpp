@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <QJsonObject>
 #include <cmath>
 
@@ -91,6 +92,27 @@ std::optional<CatalogueClip> readClip(const QJsonValue& value, const QString& wh
     return CatalogueClip{*picture, *title, *excerpt, *key};
 }
 
+// What a topic and a collection share: the number of their place in the file
+// (one out of place would load under another button), a mode of those given
+// and a grid that holds their clips. The grid, or the fault.
+std::optional<GridId> checkLoad(const Fields& f, qint64 number, int place, const QString& mode,
+                                std::initializer_list<QStringView> modes, const QString& layout,
+                                qsizetype clipCount, QString* error)
+{
+    if (number != place)
+        return f.fail(QStringLiteral("numbered %1").arg(number), error);
+    if (std::find(modes.begin(), modes.end(), QStringView(mode)) == modes.end())
+        return f.fail(QStringLiteral("unknown mode \"%1\"").arg(mode), error);
+    const std::optional<GridId> grid = gridNamed(layout);
+    if (!grid)
+        return f.fail(QStringLiteral("unknown layout \"%1\"").arg(layout), error);
+    const int capacity = clipGrid(*grid).capacity();
+    if (clipCount < 1 || clipCount > capacity)
+        return f.fail(QStringLiteral("%1 clips in %2, which holds 1 to %3").arg(clipCount).arg(layout).arg(capacity),
+                      error);
+    return grid;
+}
+
 std::optional<CatalogueTopic> readTopic(const QJsonValue& value, int place, QString* error)
 {
     const std::optional<Fields> fields = Fields::of(value, QStringLiteral("topic %1").arg(place), error);
@@ -105,18 +127,10 @@ std::optional<CatalogueTopic> readTopic(const QJsonValue& value, int place, QStr
     const auto clips = f.array("clips", error);
     if (!number || !tooltip || !title || !mode || !layout || !clips)
         return std::nullopt;
-    // A topic out of place would load under another topic button.
-    if (*number != place)
-        return f.fail(QStringLiteral("numbered %1").arg(*number), error);
-    if (*mode != u"Paksa" && *mode != u"Ask")
-        return f.fail(QStringLiteral("unknown mode \"%1\"").arg(*mode), error);
-    const std::optional<GridId> grid = gridNamed(*layout);
+    const std::optional<GridId> grid =
+        checkLoad(f, *number, place, *mode, {u"Paksa", u"Ask"}, *layout, clips->size(), error);
     if (!grid)
-        return f.fail(QStringLiteral("unknown layout \"%1\"").arg(*layout), error);
-    const int capacity = clipGrid(*grid).capacity();
-    if (clips->isEmpty() || clips->size() > capacity)
-        return f.fail(QStringLiteral("%1 clips in %2, which holds 1 to %3").arg(clips->size()).arg(*layout).arg(capacity),
-                      error);
+        return std::nullopt;
 
     CatalogueTopic topic{*number, *tooltip, *title, *mode, *grid, {}};
     for (int k = 1; k <= clips->size(); ++k) {
@@ -175,17 +189,10 @@ std::optional<BibleCollection> readCollection(const QJsonValue& value, int place
     const auto clips = f.array("clips", error);
     if (!number || !button || !mode || !title || !layout || !clips)
         return std::nullopt;
-    if (*number != place)
-        return f.fail(QStringLiteral("numbered %1").arg(*number), error);
-    if (*mode != u"Awit" && *mode != u"Bible")
-        return f.fail(QStringLiteral("unknown mode \"%1\"").arg(*mode), error);
-    const std::optional<GridId> grid = gridNamed(*layout);
+    const std::optional<GridId> grid =
+        checkLoad(f, *number, place, *mode, {u"Awit", u"Bible"}, *layout, clips->size(), error);
     if (!grid)
-        return f.fail(QStringLiteral("unknown layout \"%1\"").arg(*layout), error);
-    const int capacity = clipGrid(*grid).capacity();
-    if (clips->isEmpty() || clips->size() > capacity)
-        return f.fail(QStringLiteral("%1 clips in %2, which holds 1 to %3").arg(clips->size()).arg(*layout).arg(capacity),
-                      error);
+        return std::nullopt;
 
     BibleCollection collection{*number, *button, *mode, *title, *grid, {}};
     for (int k = 1; k <= clips->size(); ++k) {

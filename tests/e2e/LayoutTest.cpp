@@ -7,6 +7,7 @@
 #include "fakes/FakePlatform.h"
 #include "playback/VlcMediaPlayer.h"
 #include "support/SampleServer.h"
+#include "support/ScreenPixels.h"
 #include "support/TestSupport.h"
 #include "web/BrowserPane.h"
 #include "widgets/Units.h"
@@ -97,29 +98,8 @@ protected:
                             : QRect();
     }
 
-    // What the screen shows in a rectangle given in the window's pixels.
-    QImage screenPixels(const QRect& inWindow) const
-    {
-        QApplication::processEvents();
-        const QPoint topLeft = window->mapToGlobal(inWindow.topLeft());
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, topLeft.x(), topLeft.y(), inWindow.width(), inWindow.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    static double agreement(const QImage& a, const QImage& b)
-    {
-        if (a.size() != b.size() || a.isNull())
-            return 0.0;
-        qint64 same = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                same += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) < 24;
-            }
-        return double(same) / (qint64(a.width()) * a.height());
-    }
+    QImage screenPixels(const QRect& inWindow) const { return ScreenPixels::of(window.get(), inWindow); }
+    static double agreement(const QImage& a, const QImage& b) { return ScreenPixels::agreement(a, b); }
 
     // The window's frame for a width and height in twips, centred at the top of
     // the 1280-pixel screen.

@@ -8,6 +8,7 @@
 #include "fakes/FakePlatform.h"
 #include "playback/VlcMediaPlayer.h"
 #include "support/SampleServer.h"
+#include "support/ScreenPixels.h"
 #include "support/TestSupport.h"
 #include "web/BrowserPane.h"
 #include "web/BrowserUrlCache.h"
@@ -80,44 +81,13 @@ protected:
         return n;
     }
 
-    // What the screen shows in a rectangle of the window: the X server's pixels,
-    // whatever native window drew them.
     QImage screenPixels(const QRect& inWindow) const
     {
-        QApplication::processEvents();
         QTest::qWait(100);
-        const QPoint topLeft = window->mapToGlobal(inWindow.topLeft());
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, topLeft.x(), topLeft.y(), inWindow.width(), inWindow.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return ScreenPixels::of(window.get(), inWindow);
     }
-
-    // The share of pixels of `image` within a small distance of `colour`.
-    static double shareOf(const QImage& image, QRgb colour)
-    {
-        qint64 near = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb p = image.pixel(x, y);
-                near += qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) + qAbs(qBlue(p) - qBlue(colour)) < 24;
-            }
-        return image.isNull() ? 0.0 : double(near) / (qint64(image.width()) * image.height());
-    }
-
-    // The share of pixels where two images of one size agree.
-    static double agreement(const QImage& a, const QImage& b)
-    {
-        if (a.size() != b.size() || a.isNull())
-            return 0.0;
-        qint64 same = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                same += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) < 24;
-            }
-        return double(same) / (qint64(a.width()) * a.height());
-    }
+    static double shareOf(const QImage& image, QRgb colour) { return ScreenPixels::shareOf(image, colour); }
+    static double agreement(const QImage& a, const QImage& b) { return ScreenPixels::agreement(a, b); }
 
     static bool webEngineLoaded()
     {
