@@ -309,6 +309,7 @@ void MainWindow::loadTopic(int n)
 
 void MainWindow::tick()
 {
+    m_clockTicked = true;
     m_clock->repaint();
     m_clock->setText(formatClockLine(QDateTime::currentDateTime()));
 }
@@ -370,6 +371,30 @@ void MainWindow::closeEvent(QCloseEvent* e)
     // A question series waiting for the player ends with the window.
     m_series->endWaits();
     QWidget::closeEvent(e);
+}
+
+void MainWindow::hideEvent(QHideEvent* e)
+{
+    // Hidden or minimised, nobody sees the clock: it rests rather than wake the
+    // process every second.
+    if (m_timer1->isActive()) {
+        m_timer1->stop();
+        m_clockResting = true;
+    }
+    QWidget::hideEvent(e);
+}
+
+void MainWindow::showEvent(QShowEvent* e)
+{
+    // Shown again, the clock reads the time at once and ticks on; before its
+    // first tick it keeps its design text, as at start.
+    if (m_clockResting) {
+        m_clockResting = false;
+        if (m_clockTicked)
+            tick();
+        m_timer1->start();
+    }
+    QWidget::showEvent(e);
 }
 
 void MainWindow::changeEvent(QEvent* e)

@@ -67,6 +67,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -97,6 +99,9 @@ private:
     QLabel* m_label1 = nullptr;
     ClipPanel* m_clipPanel = nullptr;
     QTimer* m_timer1 = nullptr;
+    // The clock has ticked at least once; it rests while the window is hidden.
+    bool m_clockTicked = false;
+    bool m_clockResting = false;
     QMenu* m_mnutray = nullptr;
     TopicStrip* m_topicStrip = nullptr;
     LiveChannels* m_live = nullptr;

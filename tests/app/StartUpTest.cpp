@@ -161,3 +161,26 @@ TEST(StartUp, ClockReadsClockUntilTheFirstTick)
     EXPECT_NE(clock->text(), "Clock");
     EXPECT_TRUE(clock->text().endsWith("AM") || clock->text().endsWith("PM"));
 }
+
+TEST(StartUp, ClockRestsWhileTheWindowIsHiddenAndReadsTheTimeWhenShown)
+{
+    FakeWindow w;
+    auto* clock = w.control<QLabel>("Clock");
+    auto* timer = w.control<QTimer>("Timer1");
+    w.window->show();
+    // Hidden before the first tick: shown again, the clock keeps its design text.
+    w.window->hide();
+    EXPECT_FALSE(timer->isActive());
+    w.window->show();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(clock->text(), "Clock");
+
+    QMetaObject::invokeMethod(timer, "timeout");
+    clock->setText(QStringLiteral("stale"));
+    w.window->hide();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(clock->text(), "stale");
+    w.window->show();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(clock->text().endsWith("AM") || clock->text().endsWith("PM")) << clock->text().toStdString();
+}
