@@ -6,6 +6,7 @@
 
 #include <QEventLoop>
 #include <QLineEdit>
+#include <algorithm>
 #include <limits>
 
 QuestionSeries::QuestionSeries(const Controls& controls, const QString& seriesBase, QObject* parent)
@@ -44,6 +45,12 @@ void QuestionSeries::writeBox(const QString& text)
     m_buttonWriting = outer;
 }
 
+void QuestionSeries::enterRun()
+{
+    ++m_depth;
+    m_deepest = std::max(m_deepest, m_depth);
+}
+
 void QuestionSeries::boxChanged(const QString& text)
 {
     if (m_depth >= MaxNesting && m_waiting > 0) {
@@ -61,7 +68,7 @@ void QuestionSeries::boxChanged(const QString& text)
 
 void QuestionSeries::run(const QString& text)
 {
-    ++m_depth;
+    enterRun();
     const auto n = parseQuestionNumber(text);
     if (n)
         QuestionNumber = *n;
@@ -132,7 +139,7 @@ void QuestionSeries::QAContPlay()
         return;
     if (const auto n = parseQuestionNumber(m_c.box.text()))
         QuestionNumber = *n;
-    ++m_depth;
+    enterRun();
     while (!m_ended && QuestionNumber <= LastQuestion) {
         if (!pass(false))
             break;

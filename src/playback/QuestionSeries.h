@@ -57,6 +57,8 @@ public:
     // Runs and waits on the stack now.
     int depth() const { return m_depth; }
     int waiting() const { return m_waiting; }
+    // The most runs that were on the stack at once since the start.
+    int deepestNesting() const { return m_deepest; }
 
 private:
     // The change handling of the box, for a change that is not a pass's own write.
@@ -68,11 +70,14 @@ private:
     bool waitForStop();
     // A write into the box by a button: a change runs at once, inside the write.
     void writeBox(const QString& text);
+    // One more run on the stack.
+    void enterRun();
 
     Controls m_c;
     QString m_base;
     int m_depth = 0;
     int m_waiting = 0;
+    int m_deepest = 0;
     QList<QEventLoop*> m_loops;
     bool m_ended = false;
     bool m_passWriting = false;
