@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # What the viewer costs while the pointer rests: away from every button, on a
-# skinned button, and after the window hid with the pointer where a button was.
-# Runs the real program on a virtual X display and moves the real pointer with
-# xdotool; prints CPU time as a share of one core (the whole process and its
-# GUI thread), and the GUI thread's wake-ups (context switches) a second.
+# skinned button, and after the window was minimised with the pointer where a
+# button was. Runs the real program on a virtual X display under a window
+# manager (twm, bench/twmrc), so that MinimizeButton really takes the window off
+# the screen as on a desktop, and moves the real pointer with xdotool; prints CPU
+# time as a share of one core (the whole process and its GUI thread), and the
+# GUI thread's wake-ups (context switches) a second.
 #
 #   bench/pointer_idle_cpu.sh [path/to/vimora] [seconds per case]
 #
-# Needs xvfb-run and xdotool. The player's start-up stream has no server here;
-# its engine idles once the address has failed.
+# Needs xvfb-run, xdotool, xwininfo and twm. The player's start-up stream has no
+# server here; its engine idles once the address has failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary="$(realpath "${1:-build/vimora}")"
@@ -21,12 +23,18 @@ if [ -z "${VIMORA_BENCH_INNER:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# Without a window manager nothing answers the window's request to be minimised,
+# and it stays on the screen.
+command -v twm >/dev/null || { echo "twm is not installed (scripts/setup --bench)" >&2; exit 1; }
+LANG=C LC_ALL=C twm -f bench/twmrc >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
 "$binary" >/dev/null 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   win="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)"
   [ -n "$win" ] && break
   sleep 0.1
@@ -62,6 +70,7 @@ printf "%-32s %8s  %8s  %8s\n" "" "process" "GUI" "GUI wake-ups/s"
 measure "pointer away from the buttons" 600 300          # over the video area
 measure "pointer on a button (Sarado)" 677 526
 measure "pointer on MinimizeButton" 742 20
-xdotool click 1                                          # hides the window; the pointer stays
+xdotool click 1                                          # minimises the window; the pointer stays
 sleep 1
-measure "window hidden, pointer stays" 742 20
+xwininfo -id "$win" | grep -q "IsUnMapped" || { echo "the window was not minimised" >&2; exit 1; }
+measure "window minimised, pointer stays" 742 20
