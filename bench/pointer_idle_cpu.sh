@@ -2,14 +2,14 @@
 # What the viewer costs while the pointer rests: away from every button, on a
 # skinned button, and after the window was minimised with the pointer where a
 # button was. Runs the real program on a virtual X display under a window
-# manager (twm, bench/twmrc), so that MinimizeButton really takes the window off
-# the screen as on a desktop, and moves the real pointer with xdotool; prints CPU
+# manager (Openbox, as it comes), so that MinimizeButton really takes the window
+# off the screen as on a desktop, and moves the real pointer with xdotool; prints CPU
 # time as a share of one core (the whole process and its GUI thread), and the
 # GUI thread's wake-ups (context switches) a second.
 #
 #   bench/pointer_idle_cpu.sh [path/to/vimora] [seconds per case]
 #
-# Needs xvfb-run, xdotool, xwininfo and twm. The player's start-up stream has no
+# Needs xvfb-run, xdotool, xwininfo and openbox. The player's start-up stream has no
 # server here; its engine idles once the address has failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,10 +25,10 @@ fi
 export QT_QPA_PLATFORM=xcb
 # Without a window manager nothing answers the window's request to be minimised,
 # and it stays on the screen.
-command -v twm >/dev/null || { echo "twm is not installed (scripts/setup --bench)" >&2; exit 1; }
-LANG=C LC_ALL=C twm -f bench/twmrc >/dev/null 2>&1 &
+command -v openbox >/dev/null || { echo "openbox is not installed (scripts/setup --bench)" >&2; exit 1; }
+openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-sleep 0.5
+sleep 1
 "$binary" >/dev/null 2>&1 &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
