@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ApplicationSetup {
 
@@ -21,6 +24,16 @@ void beforeApplication()
     // windows; making one native leaves its siblings (the see-through picture
     // buttons among them) plain widgets.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+#ifdef __GLIBC__
+    // The media engine starts new threads for every address it plays, and the
+    // allocator would give them arenas of their own, up to eight per core, each
+    // keeping the memory freed into it: over a long question series the process
+    // grew by some 20 MB that it no longer used (two arenas still grew by a few
+    // MB). One stream at a time needs no more than one arena; its CPU stays the
+    // same. The environment's MALLOC_ARENA_MAX, when set, holds.
+    if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 void afterApplication()
