@@ -439,7 +439,11 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header("Connection", "close")
         self.end_headers()
         if send_body:
-            self.wfile.write(body[start:start + (end - start) // 2] if cut else body[start:end])
+            try:
+                self.wfile.write(body[start:start + (end - start) // 2] if cut else body[start:end])
+            except (BrokenPipeError, ConnectionResetError):
+                self.close_connection = True
+                return  # the client went away, as players do when they stop or move on
         if cut:
             self.wfile.flush()
             self.connection.shutdown(socket.SHUT_RDWR)
