@@ -43,6 +43,7 @@ void PlaylistResolver::resolve(const QString& url)
 {
     m_slots = {{{}, url, 0}};
     m_seen.clear();
+    m_playlists.clear();
     m_done = false;
     fetchNext();
 }
@@ -108,8 +109,10 @@ void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
         fetchNext();
         return;
     }
-    // Known by the address it was answered from as well, after any redirection.
-    m_seen.insert(addressKey(reply->url().toString()));
+    // A playlist after all: known by the address asked for and, after any
+    // redirection, the one it was answered from.
+    m_playlists.insert(addressKey(pending.url));
+    m_playlists.insert(addressKey(reply->url().toString()));
     const AsxPlaylist playlist = AsxPlaylist::parse(data, reply->url());
     QList<Slot> found;
     for (const AsxPlaylist::Item& item : playlist.items) {
@@ -123,7 +126,7 @@ void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
             // say) is a cycle. It is not handed on: the engine reads a playlist
             // it is given into its entries with no such guard, and would fetch
             // it again and again, never playing and never ending.
-            if (!m_seen.contains(addressKey(ref)))
+            if (!m_playlists.contains(addressKey(ref)))
                 alternatives << AsxPlaylist::addressesFor(ref);
         }
         found.append({alternatives, {}, pending.depth});

@@ -48,6 +48,7 @@ private:
         int depth = 0;
     };
     QList<Slot> m_slots;
-    QSet<QString> m_seen;
+    QSet<QString> m_seen;       // every address read, as addressKey() spells it
+    QSet<QString> m_playlists;  // those of them that were playlists
     bool m_done = false;
 };
