@@ -3,20 +3,14 @@
 #include "app/ApplicationSetup.h"
 #include "catalogue/Catalogue.h"
 
-#include <QThread>
-
 ReadAhead::ReadAhead()
-{
-    // Qt takes the first thread that asks for its own thread data as the
-    // program's main thread, and the threads below make Qt objects: this thread
-    // asks first, so that the application and its windows belong to it.
-    QThread::currentThread();
-    m_pictures = std::thread(ApplicationSetup::decodePictures);
-    m_dataAndFonts = std::thread([application = m_application.get_future()]() mutable {
+    : m_pictures(ApplicationSetup::decodePictures)
+    , m_dataAndFonts([application = m_application.get_future()]() mutable {
         Catalogue::instance();
         application.wait();
         ApplicationSetup::loadFonts();
-    });
+    })
+{
 }
 
 ReadAhead::~ReadAhead()
