@@ -28,7 +28,11 @@ export QT_QPA_PLATFORM=xcb
 command -v openbox >/dev/null || { echo "openbox is not installed (scripts/setup --bench)" >&2; exit 1; }
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-sleep 1
+# The window comes only once the manager has taken the screen.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
 "$binary" >/dev/null 2>&1 &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
@@ -39,7 +43,12 @@ for _ in $(seq 300); do
   [ -n "$win" ] && break
   sleep 0.1
 done
-[ -n "$win" ] || { echo "the window did not appear" >&2; exit 1; }
+if [ -z "$win" ]; then
+  echo "the window did not appear; the display's windows and the program:" >&2
+  xwininfo -root -tree >&2 || true
+  ps -o pid,stat,etime,wchan,cmd -p "$pid" >&2 || true
+  exit 1
+fi
 eval "$(xdotool getwindowgeometry --shell "$win")"   # X, Y: the window's top left
 sleep 3                                              # start-up and the stream's first try settle
 
