@@ -45,3 +45,20 @@ void LiveChannels::play(const QString& stream)
     m_webBrowser1.setVisible(false);
     m_player.setURL(stream);
 }
+
+int LiveChannels::current() const
+{
+    const QString url = m_player.URL();
+    for (int i = 0; i < ChannelCount; ++i) {
+        if (url == QLatin1String(kChannels[i].stream))
+            return i;
+    }
+    return -1;
+}
+
+void LiveChannels::step(int by)
+{
+    const int at = current();
+    const int next = at < 0 ? (by > 0 ? 0 : ChannelCount - 1) : ((at + by) % ChannelCount + ChannelCount) % ChannelCount;
+    play(QString::fromLatin1(kChannels[next].stream));
+}

@@ -24,6 +24,12 @@ public:
     LiveChannels(QWidget* window, MediaPlayer& player, QWidget& webBrowser1);
 
     void play(const QString& stream);
+    // The channel whose stream the player has been given, or -1.
+    int current() const;
+    // Plays the next channel (`by` 1) or the one before (-1), round the seven,
+    // as its button would; from anything but a live channel the first forward,
+    // the last backward.
+    void step(int by);
 
 private:
     MediaPlayer& m_player;

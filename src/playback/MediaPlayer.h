@@ -45,6 +45,15 @@ public:
     virtual void setEnableContextMenu(bool on) = 0;
     virtual bool enableContextMenu() const = 0;
 
+    // The user's own controls, as the player's control bar offers them: pause
+    // and resume (after a stop the address plays again from its start), mute,
+    // and the volume from 0 to 100. The bar shows what these set.
+    virtual void togglePause() = 0;
+    virtual void setMute(bool on) = 0;
+    virtual bool mute() const = 0;
+    virtual void setVolume(int volume) = 0;
+    virtual int volume() const = 0;
+
     // State, address and generation; watch it for changes.
     const PlayerModel& model() const { return m_model; }
 

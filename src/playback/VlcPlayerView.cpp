@@ -6,6 +6,7 @@
 #include "playback/VlcVideoSurface.h"
 
 #include <QKeyEvent>
+#include <QAction>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -97,10 +98,14 @@ bool VlcPlayerView::setFullScreen(bool on)
         m_surface->setFocusPolicy(Qt::StrongFocus);
         // The screen's size up front, for window managers that ignore the request.
         m_surface->setGeometry(screen()->geometry());
+        // The full-screen window answers the keys of the window it came from.
+        m_surface->addActions(window()->actions());
         m_surface->showFullScreen();
         m_surface->activateWindow();
         m_surface->setFocus();
     } else {
+        for (QAction* action : window()->actions())
+            m_surface->removeAction(action);
         m_surface->setParent(this);
         m_surface->setFocusPolicy(Qt::ClickFocus);
         m_surface->show();
