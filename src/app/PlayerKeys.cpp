@@ -62,16 +62,6 @@ void PlayerKeys::addAction(const char* name, bool autoRepeat, std::function<void
     action->setAutoRepeat(autoRepeat);
     connect(action, &QAction::triggered, this, std::move(run));
     m_window.addAction(action);
-    m_actions << action;
-}
-
-QAction* PlayerKeys::action(const char* name) const
-{
-    for (QAction* a : m_actions) {
-        if (a->objectName() == QLatin1String(name))
-            return a;
-    }
-    return nullptr;
 }
 
 bool PlayerKeys::eventFilter(QObject* watched, QEvent* event)

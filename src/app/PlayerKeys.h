@@ -7,7 +7,6 @@
 
 class LiveChannels;
 class MediaPlayer;
-class QAction;
 class QWidget;
 class VideoCommands;
 
@@ -20,8 +19,8 @@ class VideoCommands;
 // A key stays with the focused control that uses it: a text box keeps the keys
 // it types and edits with (Qt asks it first), a clip button its Space and Enter,
 // and a key keeper (a browser pane, the question box) keeps all of these keys,
-// for its page or its scrolling. An open menu keeps its keys. The skinned buttons turn no key into a click, so
-// the player's keys go past them.
+// for its page or its scrolling. An open menu keeps its keys. The skinned
+// buttons turn no key into a click, so the player's keys go past them.
 class PlayerKeys : public QObject {
     Q_OBJECT
 public:
@@ -36,8 +35,6 @@ public:
     PlayerKeys(QWidget& window, MediaPlayer& player, VideoCommands& video, LiveChannels& live,
                const QList<QWidget*>& keyKeepers);
 
-    QAction* action(const char* name) const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,5 +42,4 @@ private:
     void addAction(const char* name, bool autoRepeat, std::function<void()> run);
 
     QWidget& m_window;
-    QList<QAction*> m_actions;
 };

@@ -5,8 +5,8 @@
 #include "playback/VlcSession.h"
 #include "playback/VlcVideoSurface.h"
 
-#include <QKeyEvent>
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
