@@ -6,8 +6,7 @@ with a full address, as libVLC and Qt WebEngine send them when http_proxy
 points here) and as a plain web server. What it serves depends on the path's
 extension only:
 
-  .wmv              a short clip, WMV in ASF, made with ffmpeg on the first
-                    request and kept in a temporary folder (404 without ffmpeg)
+  .wmv              a short clip, WMV in ASF, made with ffmpeg (404 without it)
   .asx              a playlist whose entry is the same address ending in .wmv,
                     written in the style that ?style= names (PLAYLIST_STYLES)
   .jpg .jpeg .png   a PNG picture (the engines go by its content, not its name)
@@ -27,17 +26,24 @@ marker segment:
   --cut-off GLOB    or /_cut/   announce the full length, send half, hang up
                     or /_loop/  redirect to the same address, for ever
                     or /_huge/  a 256 MB body of the path's kind
+                    or /_junk/  64 KB of noise under the path's kind and type
 Globs are matched against the full address, e.g. '*/QL/*' or '*.wmv'.
   --tiny GLOB       serve a clip of --tiny-seconds (default 1) instead
 
 Each request is logged as "METHOD URL STATUS" to stderr and to --log FILE.
 With --port 0 a free port is chosen; the first line on stdout is "PORT <n>".
+
+Clips are files in a cache folder ($XDG_CACHE_HOME/vimora/sample-clips, or
+--clips DIR): --prepare makes the clips of every length in PREPARED_SECONDS
+there and exits (scripts/setup runs it); the server makes any clip the folder
+lacks on its first request.
 """
 
 import argparse
 import fnmatch
 import html
 import os
+import random
 import shutil
 import signal
 import socket
@@ -123,6 +129,14 @@ PLAYLIST_STYLES = {
     # A playlist that refers to itself, then the clip.
     "loop": '<asx version="3.0"><entryref href="{here}?style=loop"/>'
             '<entry><ref href="{clip}"/></entry></asx>\n',
+    # A playlist whose only entry is the playlist itself, query and all.
+    "self": '<asx version="3.0"><entry><ref href="{itself}"/></entry></asx>\n',
+    # Broken markup: an unclosed title and tag, an unknown entity, references
+    # without an address or with one that is no address, an entry left open,
+    # the playlist's end tag cut; the clip is in the second entry.
+    "malformed": '<asx version="3.0">\n<title>Broken &bogus; <b>title\n'
+                 '<entry><ref href=""/><ref/><ref href="http://[::1"/>\n'
+                 '<entry><ref href="{clip}"/>\n</asx',
     "empty": '',
     "truncated": '<asx version="3.0"><entry><ref hre',
 }
@@ -133,6 +147,7 @@ def playlist_text(style, parts, path):
     stem = path[:-4]
     clip = urlunsplit((parts.scheme, parts.netloc, stem + ".wmv", "", ""))
     here = urlunsplit((parts.scheme, parts.netloc, path, "", ""))
+    itself = urlunsplit((parts.scheme, parts.netloc, path, parts.query, ""))
     missing = urlunsplit((parts.scheme, parts.netloc, "/_404" + stem + ".wmv", "", ""))
     mms = urlunsplit(("mms", parts.netloc, stem + ".wmv", "", ""))
     slow = urlunsplit((parts.scheme, parts.netloc, "/_slow" + stem + ".wmv", "", ""))
@@ -140,45 +155,98 @@ def playlist_text(style, parts, path):
     name = stem.rsplit("/", 1)[-1] + ".wmv"
     text = PLAYLIST_STYLES.get(style, PLAYLIST_STYLES["plain"])
     escape = html.escape
-    return text.format(clip=escape(clip), here=escape(here), missing=escape(missing),
+    return text.format(clip=escape(clip), here=escape(here), itself=escape(itself), missing=escape(missing),
                        mms=escape(mms), name=escape(name), slow=escape(slow),
                        second=escape(second)).encode("utf-8")
 
 
-class ClipMaker:
-    """Makes a sample clip once: the video clip that every .wmv address serves,
-    or (audio_only) the sound of the radio streams."""
+# The clip lengths, in seconds, that scripts/run, the tests and the benchmarks
+# ask for: --prepare makes each of them, video and radio, ahead of any request.
+PREPARED_SECONDS = (1, 2, 3, 10, 30, 60)
 
-    def __init__(self, folder, seconds, audio_only=False):
-        self.path = os.path.join(folder, "radio.asf" if audio_only else "sample.wmv")
-        self.seconds = seconds
-        self.audio_only = audio_only
+
+def default_clip_folder():
+    """Where prepared clips are kept: the user's cache, outside the repository."""
+    cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return os.path.join(cache, "vimora", "sample-clips")
+
+
+def content_type(extension):
+    """The Content-Type served for a path of this extension."""
+    if extension == ".wmv":
+        return "video/x-ms-wmv"
+    if extension == ".asx":
+        return "video/x-ms-asf"
+    if extension in PICTURE_EXTENSIONS:
+        return "image/png"
+    return "text/html; charset=utf-8"
+
+
+ASF_HEADER_GUID = bytes.fromhex("3026b2758e66cf11a6d900aa0062ce6c")
+
+
+def junk(extension):
+    """64 KB that are not what the path's kind says, though they begin as it
+    would: a PNG signature for a picture, the ASF header's GUID for a clip, a
+    playlist's first tag for a playlist, a page's first tag otherwise; then bytes
+    of a fixed pseudo-random sequence."""
+    if extension in PICTURE_EXTENSIONS:
+        start = b"\x89PNG\r\n\x1a\n"
+    elif extension == ".wmv":
+        start = ASF_HEADER_GUID
+    elif extension == ".asx":
+        start = b'<asx version="3.0"><entry><ref href="'
+    else:
+        start = b"<!DOCTYPE html>\n<html><body>"
+    return start + random.Random(extension).randbytes(64 * 1024 - len(start))
+
+
+class ClipMaker:
+    """The sample clips, kept as files in one folder: the video clip that every
+    .wmv address serves and the sound of the radio streams (audio only), each
+    of any length. A clip is made with ffmpeg the first time it is asked for,
+    unless --prepare made it before; once made, it is read from its file."""
+
+    def __init__(self, folder):
+        self.folder = folder
         self.lock = threading.Lock()
 
-    def clip(self, seconds=None):
-        """The clip's bytes, or None when ffmpeg is missing or fails; a clip of
-        another length than the maker's own is made beside it."""
-        seconds = seconds or self.seconds
-        stem, extension = os.path.splitext(self.path)
-        path = self.path if seconds == self.seconds else f"{stem}-{seconds}s{extension}"
+    def path(self, seconds, audio_only=False):
+        return os.path.join(self.folder, f"radio-{seconds}s.asf" if audio_only else f"clip-{seconds}s.wmv")
+
+    def make(self, seconds, audio_only=False):
+        """The clip's file, made now if it is missing; None when ffmpeg is
+        missing or fails."""
+        path = self.path(seconds, audio_only)
         with self.lock:
-            if not os.path.exists(path):
-                ffmpeg = shutil.which("ffmpeg")
-                if not ffmpeg:
-                    return None
-                duration = str(seconds)
-                video = ["-f", "lavfi", "-i", f"testsrc=size=320x240:rate=15:duration={duration}"]
-                if self.audio_only:
-                    video = []
-                command = [ffmpeg, "-nostdin", "-loglevel", "error", "-y", *video,
-                           "-f", "lavfi", "-i", f"sine=frequency=440:duration={duration}",
-                           *([] if self.audio_only else ["-c:v", "wmv2", "-b:v", "400k"]),
-                           "-c:a", "wmav2", "-b:a", "64k", "-f", "asf", path + ".part"]
-                if subprocess.run(command, check=False).returncode != 0:
-                    return None
-                os.replace(path + ".part", path)
-            with open(path, "rb") as clip:
-                return clip.read()
+            if os.path.exists(path):
+                return path
+            ffmpeg = shutil.which("ffmpeg")
+            if not ffmpeg:
+                return None
+            duration = str(seconds)
+            video = [] if audio_only else ["-f", "lavfi", "-i", f"testsrc=size=320x240:rate=15:duration={duration}"]
+            # Written under a name of this process's own, then renamed into place:
+            # servers started side by side may make the same clip at once.
+            part = f"{path}.{os.getpid()}.part"
+            command = [ffmpeg, "-nostdin", "-loglevel", "error", "-y", *video,
+                       "-f", "lavfi", "-i", f"sine=frequency=440:duration={duration}",
+                       *([] if audio_only else ["-c:v", "wmv2", "-b:v", "400k"]),
+                       "-c:a", "wmav2", "-b:a", "64k", "-f", "asf", part]
+            if subprocess.run(command, check=False).returncode != 0:
+                if os.path.exists(part):
+                    os.remove(part)
+                return None
+            os.replace(part, path)
+            return path
+
+    def clip(self, seconds, audio_only=False):
+        """The clip's bytes, or None when it cannot be made."""
+        path = self.make(seconds, audio_only)
+        if path is None:
+            return None
+        with open(path, "rb") as clip:
+            return clip.read()
 
 
 ASF_DATA_HEADER = 50  # the data object's own header: GUID, size, file id, packet count, reserved
@@ -241,6 +309,8 @@ class Handler(BaseHTTPRequestHandler):
             return "loop"
         if "_huge" in segments:
             return "huge"
+        if "_junk" in segments:
+            return "junk"
         for kind, marker in (("not_found", "_404"), ("slow", "_slow"), ("cut_off", "_cut")):
             if marker in segments or any(fnmatch.fnmatchcase(url, g) for g in getattr(options, kind)):
                 return kind
@@ -263,24 +333,26 @@ class Handler(BaseHTTPRequestHandler):
             return
         if failure == "huge":
             return self.send_huge(os.path.splitext(path)[1].lower(), send_body)
+        if failure == "junk":
+            extension = os.path.splitext(path)[1].lower()
+            return self.reply(200, content_type(extension), junk(extension), send_body)
 
         if "xClientGUID" in " ".join(self.headers.get_all("Pragma") or []):
             return self.stream_radio(send_body, cut=failure == "cut_off")
 
         extension = os.path.splitext(path)[1].lower()
-        status, kind, body = 200, "text/html; charset=utf-8", None
+        status, kind, body = 200, content_type(extension), None
         if extension == ".wmv":
             tiny = any(fnmatch.fnmatchcase(url, g) for g in self.server.options.tiny)
-            body = self.server.clips.clip(self.server.options.tiny_seconds if tiny else None)
-            kind = "video/x-ms-wmv"
+            options = self.server.options
+            body = self.server.clips.clip(options.tiny_seconds if tiny else options.clip_seconds)
             if body is None:
                 status, kind, body = 404, "text/plain", b"no clip maker (ffmpeg) here\n"
         elif extension == ".asx":
-            kind = "video/x-ms-asf"
             style = dict(parse_qsl(parts.query)).get("style", "plain")
             body = playlist_text(style, parts, path)
         elif extension in PICTURE_EXTENSIONS:
-            kind, body = "image/png", png_picture(self.server.count(url))
+            body = png_picture(self.server.count(url))
         elif extension == ".ico":
             status, kind, body = 404, "text/plain", b"no icon\n"
         else:
@@ -320,7 +392,7 @@ class Handler(BaseHTTPRequestHandler):
         """A live radio stream as MMS over HTTP. The client asks twice: first for
         the stream's description (the header alone), then, with "xPlayStrm=1",
         for the stream (the header again, the packets, the end)."""
-        parts = asf_parts(self.server.radio.clip())
+        parts = asf_parts(self.server.clips.clip(self.server.options.clip_seconds, audio_only=True))
         if parts is None:
             return self.reply(404, "text/plain", b"no clip maker (ffmpeg) here\n", send_body)
         header, packets = parts
@@ -367,7 +439,11 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header("Connection", "close")
         self.end_headers()
         if send_body:
-            self.wfile.write(body[start:start + (end - start) // 2] if cut else body[start:end])
+            try:
+                self.wfile.write(body[start:start + (end - start) // 2] if cut else body[start:end])
+            except (BrokenPipeError, ConnectionResetError):
+                self.close_connection = True
+                return  # the client went away, as players do when they stop or move on
         if cut:
             self.wfile.flush()
             self.connection.shutdown(socket.SHUT_RDWR)
@@ -408,7 +484,6 @@ class SampleServer(ThreadingHTTPServer):
         super().__init__(("127.0.0.1", options.port), Handler)
         self.options = options
         self.clips = clips
-        self.radio = ClipMaker(os.path.dirname(clips.path), clips.seconds, audio_only=True)
         self.lock = threading.Lock()
         self.log_file = open(options.log, "a", encoding="utf-8") if options.log else None
         self.counts = {}
@@ -434,20 +509,61 @@ def main():
     parser.add_argument("--tiny", action="append", default=[], metavar="GLOB",
                         help="serve a clip of --tiny-seconds for these addresses")
     parser.add_argument("--tiny-seconds", type=int, default=1)
+    parser.add_argument("--clips", metavar="DIR",
+                        help="the folder of the clips (default: $XDG_CACHE_HOME/vimora/sample-clips)")
+    parser.add_argument("--prepare", action="store_true",
+                        help="make the clips of every length the scripts and tests use, then exit")
     options = parser.parse_args()
+    folder = options.clips or default_clip_folder()
+    if options.prepare:
+        return prepare(folder)
 
-    # Stopping by SIGTERM cleans up like Ctrl+C: the temporary clip folder goes.
+    # Stopping by SIGTERM ends the server like Ctrl+C.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
-    with tempfile.TemporaryDirectory(prefix="sample-server-") as folder:
-        server = SampleServer(options, ClipMaker(folder, options.clip_seconds))
-        print(f"PORT {server.server_address[1]}", flush=True)
-        try:
-            server.serve_forever()
-        except (KeyboardInterrupt, SystemExit):
-            pass
-        finally:
-            server.server_close()
+    try:
+        os.makedirs(folder, exist_ok=True)
+        writable = os.access(folder, os.W_OK)
+    except OSError:
+        writable = False
+    if writable:
+        return serve(options, ClipMaker(folder))
+    # No cache folder to keep clips in: they are made for this run alone.
+    with tempfile.TemporaryDirectory(prefix="sample-server-") as temporary:
+        return serve(options, ClipMaker(temporary))
+
+
+def serve(options, clips):
+    server = SampleServer(options, clips)
+    print(f"PORT {server.server_address[1]}", flush=True)
+    try:
+        server.serve_forever()
+    except (KeyboardInterrupt, SystemExit):
+        pass
+    finally:
+        server.server_close()
+    return 0
+
+
+def prepare(folder):
+    """Makes every clip of PREPARED_SECONDS, video and radio, that the folder lacks."""
+    if not shutil.which("ffmpeg"):
+        print("sample_server.py --prepare: ffmpeg is not installed", file=sys.stderr)
+        return 1
+    os.makedirs(folder, exist_ok=True)
+    maker = ClipMaker(folder)
+    made = 0
+    for seconds in PREPARED_SECONDS:
+        for audio_only in (False, True):
+            if os.path.exists(maker.path(seconds, audio_only)):
+                continue
+            if maker.make(seconds, audio_only) is None:
+                print(f"sample_server.py --prepare: ffmpeg failed on {maker.path(seconds, audio_only)}",
+                      file=sys.stderr)
+                return 1
+            made += 1
+    print(f"Sample clips ready in {folder} ({made} made now)")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

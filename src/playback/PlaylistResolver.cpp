@@ -19,6 +19,13 @@ public:
 // Playlists are small; anything larger is no playlist.
 constexpr qint64 kLargestPlaylist = 1 << 20;
 
+// One spelling of an address, so that a playlist is known again however an
+// entry writes it (host case, "." and ".." segments).
+QString addressKey(const QString& url)
+{
+    return QUrl(url).adjusted(QUrl::NormalizePathSegments).toString(QUrl::FullyEncoded);
+}
+
 }  // namespace
 
 PlaylistResolver::PlaylistResolver(QObject* parent)
@@ -36,6 +43,7 @@ void PlaylistResolver::resolve(const QString& url)
 {
     m_slots = {{{}, url, 0}};
     m_seen.clear();
+    m_playlists.clear();
     m_done = false;
     fetchNext();
 }
@@ -46,11 +54,11 @@ void PlaylistResolver::fetchNext()
         if (m_slots[i].ref.isEmpty())
             continue;
         const Slot slot = m_slots[i];
-        if (slot.depth > MaxDepth || m_seen.contains(slot.ref)) {
+        if (slot.depth > MaxDepth || m_seen.contains(addressKey(slot.ref))) {
             m_slots.removeAt(i--);
             continue;
         }
-        m_seen.insert(slot.ref);
+        m_seen.insert(addressKey(slot.ref));
         const QUrl url = QUrl(slot.ref).scheme().isEmpty() ? QUrl::fromLocalFile(slot.ref) : QUrl(slot.ref);
         QNetworkReply* reply = m_network->get(QNetworkRequest(url));
         // A body larger than any playlist is media (or a stream) under a
@@ -101,6 +109,10 @@ void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
         fetchNext();
         return;
     }
+    // A playlist after all: known by the address asked for and, after any
+    // redirection, the one it was answered from.
+    m_playlists.insert(addressKey(pending.url));
+    m_playlists.insert(addressKey(reply->url().toString()));
     const AsxPlaylist playlist = AsxPlaylist::parse(data, reply->url());
     QList<Slot> found;
     for (const AsxPlaylist::Item& item : playlist.items) {
@@ -109,8 +121,14 @@ void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
             continue;
         }
         QStringList alternatives;
-        for (const QString& ref : item.alternatives)
-            alternatives << AsxPlaylist::addressesFor(ref);
+        for (const QString& ref : item.alternatives) {
+            // A reference to a playlist read here already (the playlist itself,
+            // say) is a cycle. It is not handed on: the engine reads a playlist
+            // it is given into its entries with no such guard, and would fetch
+            // it again and again, never playing and never ending.
+            if (!m_playlists.contains(addressKey(ref)))
+                alternatives << AsxPlaylist::addressesFor(ref);
+        }
         found.append({alternatives, {}, pending.depth});
     }
     for (qsizetype i = 0; i < found.size(); ++i)

@@ -12,7 +12,8 @@ class QNetworkReply;
 // Turns a playlist address into the concrete addresses the engine plays: reads
 // the ASX text over the network (through the proxy the environment names, as
 // the engine does), follows entry references in place up to MaxDepth levels,
-// never the same playlist twice, and gives each entry's alternatives in order.
+// never the same playlist twice (nor hands one read already to the engine as an
+// entry), and gives each entry's alternatives in order.
 // An address that does not answer with a playlist is handed on as it is; one
 // that cannot be read at all gives no entries.
 class PlaylistResolver : public QObject {
@@ -47,6 +48,7 @@ private:
         int depth = 0;
     };
     QList<Slot> m_slots;
-    QSet<QString> m_seen;
+    QSet<QString> m_seen;       // every address read, as addressKey() spells it
+    QSet<QString> m_playlists;  // those of them that were playlists
     bool m_done = false;
 };

@@ -6,6 +6,7 @@
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
 #include "playback/VlcMediaPlayer.h"
+#include "support/RealPointer.h"
 #include "support/SampleServer.h"
 #include "support/ScreenPixels.h"
 #include "support/TestSupport.h"
@@ -17,7 +18,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ protected:
 
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        if (!RealPointer::available())
             GTEST_SKIP() << "xdotool is missing";
         ASSERT_NE(s_server->port(), 0) << s_server->error().toStdString();
         player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
@@ -74,11 +74,7 @@ protected:
     {
         auto* c = window->findChild<QWidget*>(QLatin1String(name));
         ASSERT_NE(c, nullptr) << name;
-        const QPoint at = c->mapToGlobal(QPoint(c->width() / 2, c->height() / 2));
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                               QString::number(at.y()), QStringLiteral("click"),
-                                                               QStringLiteral("1")}),
-                  0);
+        ASSERT_TRUE(RealPointer::click(c));
         QTest::qWait(300);
     }
 

@@ -7,6 +7,7 @@
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
 #include "playback/VlcMediaPlayer.h"
+#include "support/RealPointer.h"
 #include "support/SampleServer.h"
 #include "support/ScreenPixels.h"
 #include "support/TestSupport.h"
@@ -20,10 +21,14 @@
 #include <QImage>
 #include <QNetworkProxy>
 #include <QScreen>
+#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A stalled request is answered this long after it.
+constexpr int kStallSeconds = 6;
 
 // One server for the whole program: the web engine takes its proxy once, when it
 // first starts. Each test asks for addresses of its own.
@@ -32,10 +37,13 @@ protected:
     static void SetUpTestSuite()
     {
         s_server = new SampleServer;
+        // Clips cut off are 2 s long, so that what arrives of them plays out soon.
         if (!s_server->start({QStringLiteral("--clip-seconds"), QStringLiteral("30"), QStringLiteral("--cache-seconds"),
                               QStringLiteral("3600"), QStringLiteral("--not-found"), QStringLiteral("*vu2-*"),
                               QStringLiteral("--not-found"), QStringLiteral("*missing*"), QStringLiteral("--not-found"),
-                              QStringLiteral("*/dzrb")}))
+                              QStringLiteral("*/dzrb"), QStringLiteral("--slow-seconds"), QString::number(kStallSeconds),
+                              QStringLiteral("--tiny"), QStringLiteral("*/_cut/*"), QStringLiteral("--tiny-seconds"),
+                              QStringLiteral("2")}))
             return;
         // libVLC reads the proxy from the environment when its instance starts;
         // the web engine from the application proxy.
@@ -127,17 +135,6 @@ TEST_F(Viewer, StartsTheLiveStreamThenPlaysAClipFromTheMediaServer)
     EXPECT_EQ(visibleTopLevels(), 1);
 }
 
-TEST_F(Viewer, AClipTheServerLacksEndsStoppedWithoutAMessage)
-{
-    start();
-    QTest::mouseClick(window->clipPanel()->button(2), Qt::LeftButton);
-    ASSERT_TRUE(TestSupport::waitFor(
-        [&] { return requested(QStringLiteral("http://media.elmstead.example/vimora/vu/vu2/vu2-64.wmv")); }));
-    EXPECT_TRUE(waitForState(MediaPlayer::Stopped));
-    EXPECT_EQ(visibleTopLevels(), 1);
-    EXPECT_EQ(window->clipPanel()->CurrentPath, QStringLiteral("vu/vu2/vu2-")) << "changes before the failure remain";
-}
-
 TEST_F(Viewer, PicturesComeFreshFromTheServerEveryTimeTheyAreShown)
 {
     start();
@@ -158,22 +155,6 @@ TEST_F(Viewer, PicturesComeFreshFromTheServerEveryTimeTheyAreShown)
     // Back to the first picture: its cached copy was cleared, so the server sees it again.
     activation->click(1);
     EXPECT_TRUE(TestSupport::waitFor([&] { return m_server.served(a) == 2; })) << m_server.log().toStdString();
-}
-
-TEST_F(Viewer, APageThatFailsShowsInItsPaneWithoutAMessage)
-{
-    start();
-    const QString page = QStringLiteral("http://videos.example/playlist/missing.htm");
-    ClipPanel* panel = window->clipPanel();
-    panel->ClipMode = QStringLiteral("Bible");
-    panel->slot(4).Path = page;
-    window->clipActivation()->click(4);
-    EXPECT_FALSE(pane1->isHidden());
-    EXPECT_TRUE(waitForState(MediaPlayer::Stopped));
-    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(page, 404) == 1; }));
-    QTest::qWait(300);
-    EXPECT_EQ(visibleTopLevels(), 1);
-    EXPECT_EQ(panel->ClipMode, QStringLiteral("Bible"));
 }
 
 // The video box as the user sees it: the playing video until a page is shown in
@@ -304,49 +285,162 @@ TEST_F(Viewer, ARadioStationPlaysInThePlayer)
     EXPECT_TRUE(waitForState(MediaPlayer::Playing));
 }
 
-// Pages and pictures that fail in the ways servers fail: the pane shows what the
-// web engine shows, no dialog opens, the window goes on answering clicks, and the
-// next clip works.
-TEST_F(Viewer, AFailingPageOrPictureLeavesTheWindowWorking)
+
+namespace {
+
+// How a fault ends for the player, before the next clip is clicked.
+enum class End {
+    Stopped,  // the player gives up, or is closed for a pane
+    Playing,  // the player found something to play past the fault
+    Stalled,  // nothing yet: the next clip is clicked while the server still holds the request
+};
+
+struct Fault {
+    const char* what;
+    const char* mode;  // the clip panel's mode, which decides what a click on a clip does
+    int button;
+    const char* path;     // the clip slot's path: a clip's key in "Paksa", an address otherwise
+    const char* failing;  // the address the server answers, or empty when the server is down
+    int status;           // its answer; 0 for a clip's whole or part (200 or 206)
+    End end;
+};
+
+const Fault kFaults[] = {
+    {"404: a clip the server lacks", "Paksa", 2, "vu/vu2/vu2-", "http://media.elmstead.example/vimora/vu/vu2/vu2-64.wmv",
+     404, End::Stopped},
+    {"404: a playlist", "Radyo", 1, "http://live.daxmoor.example/_404/live1.asx",
+     "http://live.daxmoor.example/_404/live1.asx", 404, End::Stopped},
+    {"404: a page", "Bible", 4, "http://videos.example/playlist/missing.htm", "http://videos.example/playlist/missing.htm",
+     404, End::Stopped},
+    {"404: a picture", "Photo", 1, "http://weather.university.example/_404/QL/00Latest.jpg",
+     "http://weather.university.example/_404/QL/00Latest.jpg", 404, End::Stopped},
+
+    {"stall: a clip", "Paksa", 1, "vu/_slow/vu1/vu1-", "http://media.elmstead.example/vimora/vu/_slow/vu1/vu1-64.wmv", 0,
+     End::Stalled},
+    {"stall: a playlist", "Radyo", 1, "http://live.daxmoor.example/_slow/live1.asx",
+     "http://live.daxmoor.example/_slow/live1.asx", 200, End::Stalled},
+    {"stall: a page", "Bible", 1, "http://www.videoshare.example/_slow/cp/stalled",
+     "http://www.videoshare.example/_slow/cp/stalled", 200, End::Stalled},
+
+    {"truncated: a clip", "Paksa", 1, "vu/_cut/vu1/vu1-", "http://media.elmstead.example/vimora/vu/_cut/vu1/vu1-64.wmv", 0,
+     End::Stopped},
+    {"truncated: a radio stream", "Radyo", 1, "mms://radio1.streaming.example/_cut/dzrh",
+     "http://radio1.streaming.example/_cut/dzrh", 200, End::Stopped},
+
+    {"malformed playlist: cut inside a tag", "Radyo", 1, "http://live.daxmoor.example/live1.asx?style=truncated",
+     "http://live.daxmoor.example/live1.asx?style=truncated", 200, End::Stopped},
+    {"malformed playlist: noise after its first tag", "Radyo", 1, "http://live.daxmoor.example/_junk/live1.asx",
+     "http://live.daxmoor.example/_junk/live1.asx", 200, End::Stopped},
+    {"malformed playlist: broken markup around the clip", "Radyo", 1,
+     "http://live.daxmoor.example/live1.asx?style=malformed", "http://live.daxmoor.example/live1.wmv", 0, End::Playing},
+
+    {"a playlist whose entry is itself", "Radyo", 1, "http://live.daxmoor.example/live1.asx?style=self",
+     "http://live.daxmoor.example/live1.asx?style=self", 200, End::Stopped},
+    {"a playlist that refers to itself, then the clip", "Radyo", 1, "http://live.daxmoor.example/live1.asx?style=loop",
+     "http://live.daxmoor.example/live1.wmv", 0, End::Playing},
+
+    {"huge: a page", "Bible", 1, "http://www.videoshare.example/_huge/cp/endless",
+     "http://www.videoshare.example/_huge/cp/endless", 200, End::Stopped},
+    {"huge: a picture", "Photo", 1, "http://weather.university.example/_huge/QL/00Latest.jpg",
+     "http://weather.university.example/_huge/QL/00Latest.jpg", 200, End::Stopped},
+    {"huge: a playlist", "Radyo", 1, "http://live.daxmoor.example/_huge/live1.asx",
+     "http://live.daxmoor.example/_huge/live1.asx", 200, End::Stopped},
+
+    {"redirect loop: a clip", "Paksa", 1, "vu/_loop/vu1/vu1-",
+     "http://media.elmstead.example/vimora/vu/_loop/vu1/vu1-64.wmv", 302, End::Stopped},
+    {"redirect loop: a playlist", "Radyo", 1, "http://live.daxmoor.example/_loop/live1.asx",
+     "http://live.daxmoor.example/_loop/live1.asx", 302, End::Stopped},
+    {"redirect loop: a page", "Bible", 1, "http://www.videoshare.example/_loop/cp/round",
+     "http://www.videoshare.example/_loop/cp/round", 302, End::Stopped},
+    {"redirect loop: a picture", "Photo", 1, "http://weather.university.example/_loop/QL/00Latest.jpg",
+     "http://weather.university.example/_loop/QL/00Latest.jpg", 302, End::Stopped},
+
+    {"not a picture: in the picture pane", "Photo", 1, "http://weather.university.example/_junk/QL/00Latest.jpg",
+     "http://weather.university.example/_junk/QL/00Latest.jpg", 200, End::Stopped},
+    {"not a picture: the live photo in the player", "Photo", 6, "http://camera.traffic.example/_junk/video1.jpg",
+     "http://camera.traffic.example/_junk/video1.jpg", 0, End::Stopped},
+    {"not a clip", "Paksa", 1, "vu/_junk/vu1/vu1-", "http://media.elmstead.example/vimora/vu/_junk/vu1/vu1-64.wmv", 0,
+     End::Stopped},
+
+    // The player and its playlist reader reach the servers through a proxy on a
+    // port where nothing listens. (The web engine takes a new proxy only some
+    // time after it changes, so pages are not in this part of the table.)
+    {"server down: a clip", "Paksa", 3, "vu/vu3/vu3-", "", 0, End::Stopped},
+    {"server down: a live stream", "Radyo", 1, "http://live.daxmoor.example/live2.asx", "", 0, End::Stopped},
+};
+
+// A port on which nothing listens.
+quint16 closedPort()
 {
-    struct Case {
-        const char* list;  // the button that loads the clip's list
-        const char* address;
-        int status;  // what the server answers first
-    };
-    const Case cases[] = {
-        {"BibleBox03English", "http://www.videoshare.example/_404/cp/gone", 404},
-        {"BibleBox03English", "http://www.videoshare.example/_slow/cp/stalled", 200},
-        {"BibleBox03English", "http://www.videoshare.example/_loop/cp/round", 302},
-        {"BibleBox03English", "http://www.videoshare.example/_huge/cp/endless", 200},
-        {"SatPic", "http://weather.university.example/_404/QL/00Latest.jpg", 404},
-        {"SatPic", "http://weather.university.example/_loop/QL/00Latest.jpg", 302},
-        {"SatPic", "http://weather.university.example/_huge/QL/00Latest.jpg", 200},
-    };
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+}  // namespace
+
+// Servers failing in the ways servers fail, one after the other in one window.
+// For each fault: no crash, no dialog, the window answers the real pointer's
+// click on the next clip at once, and that clip is asked for and plays.
+TEST_F(Viewer, NoFaultOfAServerCrashesOrBlocksTheWindowAndTheNextClipPlays)
+{
+    if (!RealPointer::available())
+        GTEST_SKIP() << "xdotool is missing";
     start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QString next = QStringLiteral("http://media.elmstead.example/vimora/vu/vu1/vu1-64.wmv");
     ClipPanel* panel = window->clipPanel();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.address);
-        click(c.list);
-        const QString bad = QString::fromLatin1(c.address);
-        panel->slot(1).Path = bad;
-        QTest::mouseClick(panel->button(1), Qt::LeftButton);
-        ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(bad, c.status) >= 1; }, 10000))
-            << m_server.log().toStdString();
-        // The window answers at once, whatever the engine is still doing.
-        QTest::qWait(200);
-        // Pages are not cleared from the cache before they show: each round has a
-        // page of its own. Pictures are, so the list's own picture does.
-        if (panel->ClipMode == u"Bible")
-            panel->slot(2).Path = bad.section(u'/', 0, 2) + QStringLiteral("/cp/after-") + bad.section(u'/', -1);
-        const QString next = panel->slot(2).Path;
-        const int before = m_server.served(next);
+    const auto noDialog = [&] { return visibleTopLevels() == 1 && QApplication::activeModalWidget() == nullptr; };
+    for (const Fault& fault : kFaults) {
+        SCOPED_TRACE(fault.what);
+        const QString failing = QString::fromLatin1(fault.failing);
+        const auto failed = [&] {
+            return fault.status ? m_server.served(failing, fault.status) : m_server.answered(failing);
+        };
+        const int failedBefore = failed();
+        const QString logBefore = m_server.log();
+        if (failing.isEmpty())
+            qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()).toUtf8());
+
+        panel->ClipMode = QLatin1String(fault.mode);
+        panel->slot(fault.button).Path = QLatin1String(fault.path);
+        ASSERT_TRUE(RealPointer::click(panel->button(fault.button)));
+        if (failing.isEmpty()) {
+            EXPECT_TRUE(TestSupport::waitFor([&] { return player->playState() == MediaPlayer::Stopped; }, 20000));
+            EXPECT_EQ(m_server.log(), logBefore) << "the server is down";
+            qputenv("http_proxy", m_server.proxyUrl().toUtf8());
+        } else if (fault.end == End::Stalled) {
+            QTest::qWait(1000);
+            ASSERT_EQ(failed(), failedBefore) << "the server holds the request";
+        } else {
+            EXPECT_TRUE(TestSupport::waitFor([&] { return failed() > failedBefore; }, 15000))
+                << m_server.log().toStdString();
+            const int state = fault.end == End::Playing ? MediaPlayer::Playing : MediaPlayer::Stopped;
+            EXPECT_TRUE(waitForState(state)) << "the player ends in " << state << ", not " << player->playState();
+            QTest::qWait(300);
+        }
+        EXPECT_TRUE(noDialog());
+
+        // The next clip, clicked with the real pointer: the window takes the click
+        // at once, and the clip is asked for and plays.
+        const int playedBefore = m_server.answered(next);
+        panel->ClipMode = QStringLiteral("Paksa");
+        panel->slot(1).Path = QStringLiteral("vu/vu1/vu1-");
         QElapsedTimer answered;
         answered.start();
-        QTest::mouseClick(panel->button(2), Qt::LeftButton);
-        EXPECT_LT(answered.elapsed(), 2000);
-        EXPECT_TRUE(TestSupport::waitFor([&] { return m_server.served(next) > before; }, 15000))
-            << "the next clip works: " << next.toStdString();
-        EXPECT_EQ(visibleTopLevels(), 1) << "no dialog";
+        ASSERT_TRUE(RealPointer::click(panel->button(1)));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return player->URL() == next; }, 3000) && answered.elapsed() < 3000)
+            << "the click was answered after " << answered.elapsed() << " ms";
+        EXPECT_TRUE(TestSupport::waitFor([&] { return m_server.answered(next) > playedBefore; }, 15000));
+        EXPECT_TRUE(waitForState(MediaPlayer::Playing));
+        EXPECT_TRUE(noDialog());
+
+        if (fault.end == End::Stalled) {
+            // The stalled answer comes late and changes nothing.
+            EXPECT_TRUE(TestSupport::waitFor([&] { return failed() > failedBefore; }, (kStallSeconds + 5) * 1000));
+            QTest::qWait(1000);
+            EXPECT_EQ(player->URL(), next);
+            EXPECT_EQ(player->playState(), MediaPlayer::Playing);
+        }
     }
 }

@@ -492,7 +492,9 @@ TEST_F(Playlists, EveryStyleReachesItsClipOrEndsStopped)
         {"entryref", clip},     {"loop", clip},     {"alternatives", clip},
         {"mms", QStringLiteral("mmsh://live.daxmoor.example/live1.wmv")},  // asked over http first
         {"stalled", clip},      // the first alternative gives way after the opening timeout
+        {"malformed", clip},    // past the references that are no addresses, to the second entry
         {"empty", {}},          {"truncated", {}},
+        {"self", {}},           // its one entry is the playlist itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
@@ -509,6 +511,7 @@ TEST_F(Playlists, EveryStyleReachesItsClipOrEndsStopped)
     EXPECT_GE(server.served(QStringLiteral("http://live.daxmoor.example/_404/live1.wmv"), 404), 1);
     EXPECT_EQ(server.served(live + QStringLiteral("?style=empty")), 1) << "an empty playlist is not handed to the engine";
     EXPECT_EQ(server.served(live + QStringLiteral("?style=loop")), 1) << "the playlist that refers to itself is read once";
+    EXPECT_EQ(server.served(live + QStringLiteral("?style=self")), 1) << "the playlist whose entry is itself is read once";
 
     // A playlist that is not there ends stopped too.
     player->setURL(QStringLiteral("http://live.daxmoor.example/_404/gone.asx"));

@@ -60,3 +60,8 @@ int SampleServer::served(const QString& url, int status) const
 {
     return int(log().count(QStringLiteral("GET %1 %2\n").arg(url).arg(status)));
 }
+
+int SampleServer::answered(const QString& url) const
+{
+    return int(log().count(QStringLiteral("GET %1 ").arg(url)));
+}

@@ -20,6 +20,9 @@ public:
 
     // How many times the server has answered this address with this status.
     int served(const QString& url, int status = 200) const;
+    // How many times it has answered this address, whatever the status (a clip's
+    // whole or a part of it, say).
+    int answered(const QString& url) const;
     QString log() const;
 
 private:
