@@ -434,8 +434,9 @@ void VlcSession::handle(EngineEvent event, float value)
         if (!m_played)
             m_playingSince = m_clock->now();
         m_played = true;
-        m_status.setReconnect(0, 0);
         m_model.setState(MediaPlayer::Playing);
+        m_status.setBuffering(-1);
+        m_status.setReconnect(0, 0);
         break;
     case EngineEvent::Paused:
         m_model.setState(MediaPlayer::Paused);
