@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 
 #if __has_include(<xcb/xcb.h>) && QT_CONFIG(xcb)
@@ -29,6 +30,14 @@ bool sessionBusExists()
         return true;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
+void uninhibit(uint cookie)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
+                                                       QLatin1String(kInterface), QStringLiteral("UnInhibit"));
+    call << cookie;
+    QDBusConnection::sessionBus().send(call);
 }
 
 #ifdef VIMORA_HAS_XCB
@@ -92,18 +101,22 @@ void DesktopScreenSaver::inhibitOnBus()
                                                        QLatin1String(kInterface), QStringLiteral("Inhibit"));
     call << QCoreApplication::applicationName() << QStringLiteral("Playing video");
     m_inhibitPending = true;
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    // The answer may come after this object has gone: the watcher is nobody's
+    // child, and a cookie that is no longer wanted is let go at once.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [self = QPointer(this)](QDBusPendingCallWatcher* w) {
         w->deleteLater();
-        m_inhibitPending = false;
         const QDBusPendingReply<uint> reply = *w;
+        if (self)
+            self->m_inhibitPending = false;
         if (reply.isError())  // no such service here: the X server's saver is all there is
             return;
-        m_cookie = reply.value();
-        m_inhibited = true;
-        // Released while the answer was on its way.
-        if (!m_holding)
-            uninhibitOnBus();
+        if (!self || !self->m_holding) {
+            uninhibit(reply.value());
+            return;
+        }
+        self->m_cookie = reply.value();
+        self->m_inhibited = true;
     });
 }
 
@@ -112,10 +125,7 @@ void DesktopScreenSaver::uninhibitOnBus()
     if (!m_inhibited)
         return;
     m_inhibited = false;
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
-                                                       QLatin1String(kInterface), QStringLiteral("UnInhibit"));
-    call << m_cookie;
-    QDBusConnection::sessionBus().send(call);
+    uninhibit(m_cookie);
 }
 
 void DesktopScreenSaver::resetX11()

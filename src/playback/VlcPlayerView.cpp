@@ -155,8 +155,11 @@ void VlcPlayerView::showStatus()
     m_bar->setStatus(text);
     const int state = m_model.state();
     const bool picture = state == MediaPlayer::Playing || state == MediaPlayer::Paused;
+    // The bar is out of view where the view reaches below its container.
+    const QWidget* box = parentWidget();
+    const bool barSeen = !box || box->rect().contains(geometry().bottomLeft());
     m_statusOverlay->setText(text);
-    m_statusOverlay->setVisible(!text.isEmpty() && !picture);
+    m_statusOverlay->setVisible(!text.isEmpty() && !picture && !barSeen);
     if (m_statusOverlay->isVisibleTo(this)) {
         placeStatusOverlay();
         m_statusOverlay->raise();
@@ -200,6 +203,7 @@ void VlcPlayerView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutChildren();
+    showStatus();
 }
 
 void VlcPlayerView::layoutChildren()

@@ -229,8 +229,12 @@ TEST(PlayerStatusWithEngine, AMissingFileSaysSoAndAGoodClipSaysPlaying)
         GTEST_SKIP() << server.error().toStdString();
     qputenv("http_proxy", server.proxyUrl().toUtf8());
     VlcMediaPlayer player({QStringLiteral("--vout=dummy"), QStringLiteral("--aout=dummy")});
-    player.view()->resize(496, 457);
-    player.view()->show();
+    // As the window holds it: the bar below the box's edge, out of view.
+    QWidget box;
+    box.resize(496, 412);
+    player.view()->setParent(&box);
+    player.view()->setGeometry(0, 0, 496, 457);
+    box.show();
     PlayerControlBar* bar = player.playerView()->controlBar();
     QWidget* overlay = player.playerView()->statusOverlay();
 
@@ -241,6 +245,10 @@ TEST(PlayerStatusWithEngine, AMissingFileSaysSoAndAGoodClipSaysPlaying)
         << bar->status().toStdString() << "\n" << server.log().toStdString();
     EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
     EXPECT_TRUE(overlay->isVisible()) << "seen with the control bar out of view";
+    player.view()->resize(496, 412);
+    EXPECT_FALSE(overlay->isVisible()) << "the bar in view says it";
+    player.view()->resize(496, 457);
+    EXPECT_TRUE(overlay->isVisible());
 
     const QString live = QStringLiteral("http://live.daxmoor.example/_404/live1.asx");
     player.setURL(live);
