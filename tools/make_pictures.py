@@ -9,6 +9,10 @@
   src/assets/cursors/hand.png    the hand cursor of the buttons
   src/assets/layout/*.ini        written by window_layout.py, run from here too
 
+Every skin, container picture and window background also has a double-size
+version beside it (Sarado_up@2x.png, photo29@2x.png) for screens of two device
+pixels per pixel: the same drawing at scale 2, shapes, text and pixel art alike.
+
 The drawing is deterministic: the same fonts give the same files. Shapes are drawn
 four times larger and scaled down, so edges are smooth; small text is drawn at
 its own size, so it stays crisp.
@@ -33,6 +37,7 @@ import window_layout as wl  # noqa: E402
 
 ASSETS = os.path.join(wl.REPO, "src", "assets")
 SS = 4                       # supersampling factor for shapes
+SCALE = 1                    # the pictures being drawn: 1, or 2 for the double-size (@2x) ones
 KEY = (0, 0, 255)            # see-through colour of the skins (TransparentColor 0xFF0000)
 
 # ---------------------------------------------------------------------------
@@ -84,11 +89,28 @@ FONT_FILES = {
 _fonts = {}
 
 
+class Font:
+    """A font of a size in pixels at scale 1; text() draws it at SCALE times that
+    size, and its measures are those at scale 1."""
+
+    def __init__(self, name, size):
+        self.name, self.size = name, size
+
+    def at(self, scale):
+        key = (self.name, self.size * scale)
+        if key not in _fonts:
+            _fonts[key] = ImageFont.truetype(FONT_FILES[self.name], self.size * scale)
+        return _fonts[key]
+
+    def getlength(self, s):
+        return self.at(1).getlength(s)
+
+    def getmetrics(self):
+        return self.at(1).getmetrics()
+
+
 def font(name, size):
-    key = (name, size)
-    if key not in _fonts:
-        _fonts[key] = ImageFont.truetype(FONT_FILES[name], size)
-    return _fonts[key]
+    return Font(name, size)
 
 
 def mix(a, b, t):
@@ -100,18 +122,28 @@ def mix(a, b, t):
 # ---------------------------------------------------------------------------
 
 class Canvas:
+    """A picture of w x h pixels at the scale being drawn (SCALE): its drawing
+    surface has SS * SCALE pixels for each of them."""
+
     def __init__(self, w, h, fill=None):
         self.w, self.h = w, h
+        self.k = SS * SCALE
         colour = (0, 0, 0, 0) if fill is None else tuple(fill) + (255,)
-        self.im = Image.new("RGBA", (w * SS, h * SS), colour)
+        self.im = Image.new("RGBA", (w * self.k, h * self.k), colour)
         self.small = None
 
-    # coordinates are in pixels of the final picture, floats allowed
+    # coordinates are in pixels of the picture at scale 1, floats allowed
     def box(self, x0, y0, x1, y1):
-        return [x0 * SS, y0 * SS, x1 * SS - 1, y1 * SS - 1]
+        k = self.k
+        return [x0 * k, y0 * k, x1 * k - 1, y1 * k - 1]
 
     def pts(self, points):
-        return [(x * SS, y * SS) for x, y in points]
+        return [(x * self.k, y * self.k) for x, y in points]
+
+    def gradient(self, top, bottom):
+        """Fills the whole canvas with a gradient from top to bottom."""
+        w, h = self.im.size
+        self.im.alpha_composite(vgradient(w, 0, h, top, bottom, h))
 
     def layer(self, shape):
         """Composites a layer drawn by shape(draw) over the canvas."""
@@ -121,23 +153,24 @@ class Canvas:
 
     def rrect(self, x0, y0, x1, y1, r, fill=None, outline=None, width=1.0):
         def shape(d):
-            d.rounded_rectangle(self.box(x0, y0, x1, y1), radius=r * SS, fill=rgba(fill),
-                                outline=rgba(outline), width=int(round(width * SS)))
+            d.rounded_rectangle(self.box(x0, y0, x1, y1), radius=r * self.k, fill=rgba(fill),
+                                outline=rgba(outline), width=int(round(width * self.k)))
         self.layer(shape)
 
     def grad_rrect(self, x0, y0, x1, y1, r, top, bottom, outline=None, width=1.0, shine=True):
         bx = self.box(x0, y0, x1, y1)
         mask = Image.new("L", self.im.size, 0)
-        ImageDraw.Draw(mask).rounded_rectangle(bx, radius=r * SS, fill=255)
+        ImageDraw.Draw(mask).rounded_rectangle(bx, radius=r * self.k, fill=255)
         grad = vgradient(self.im.size[0], bx[1], bx[3], top, bottom, self.im.size[1])
         grad.putalpha(mask)
         self.im.alpha_composite(grad)
         if shine:
             # a faint light line along the top edge, inside the border
+            k = self.k
             def hi(d):
-                d.rounded_rectangle([bx[0] + SS, bx[1] + SS, bx[2] - SS, bx[3] - SS],
-                                    radius=max(r - 1, 0) * SS, outline=(255, 255, 255, 26),
-                                    width=SS)
+                d.rounded_rectangle([bx[0] + k, bx[1] + k, bx[2] - k, bx[3] - k],
+                                    radius=max(r - 1, 0) * k, outline=(255, 255, 255, 26),
+                                    width=k)
             lay = Image.new("RGBA", self.im.size, (0, 0, 0, 0))
             hi(ImageDraw.Draw(lay))
             cut = Image.new("L", self.im.size, 0)
@@ -152,24 +185,27 @@ class Canvas:
         self.layer(lambda d: d.polygon(self.pts(points), fill=rgba(fill)))
 
     def line(self, points, fill, width=1.0):
-        self.layer(lambda d: d.line(self.pts(points), fill=rgba(fill), width=int(round(width * SS)),
-                                    joint="curve"))
+        self.layer(lambda d: d.line(self.pts(points), fill=rgba(fill),
+                                    width=int(round(width * self.k)), joint="curve"))
 
     def ellipse(self, cx, cy, rx, ry, fill=None, outline=None, width=1.0):
-        self.layer(lambda d: d.ellipse([(cx - rx) * SS, (cy - ry) * SS, (cx + rx) * SS - 1,
-                                        (cy + ry) * SS - 1], fill=rgba(fill),
-                                       outline=rgba(outline), width=int(round(width * SS))))
+        k = self.k
+        self.layer(lambda d: d.ellipse([(cx - rx) * k, (cy - ry) * k, (cx + rx) * k - 1,
+                                        (cy + ry) * k - 1], fill=rgba(fill),
+                                       outline=rgba(outline), width=int(round(width * k))))
 
     def arc(self, cx, cy, rx, ry, start, end, fill, width=1.0):
-        self.layer(lambda d: d.arc([(cx - rx) * SS, (cy - ry) * SS, (cx + rx) * SS - 1,
-                                    (cy + ry) * SS - 1], start, end, fill=rgba(fill),
-                                   width=int(round(width * SS))))
+        k = self.k
+        self.layer(lambda d: d.arc([(cx - rx) * k, (cy - ry) * k, (cx + rx) * k - 1,
+                                    (cy + ry) * k - 1], start, end, fill=rgba(fill),
+                                   width=int(round(width * k))))
 
     def rect(self, x0, y0, x1, y1, fill):
         self.layer(lambda d: d.rectangle(self.box(x0, y0, x1, y1), fill=rgba(fill)))
 
     def done(self):
-        """The picture at its own size (RGBA); text may be added to it afterwards."""
+        """The picture at its own size times SCALE (RGBA); text may be added to it
+        afterwards."""
         if self.small is None:
             self.small = self.im.reduce(SS)
         return self.small
@@ -190,23 +226,29 @@ def vgradient(width, y0, y1, top, bottom, height):
 
 
 def text(img, xy, s, fnt, fill, anchor="la"):
-    """Draws text at 1x onto an RGBA picture, blending its edges properly."""
+    """Draws text at its own size (times SCALE) onto an RGBA picture, blending its
+    edges properly; xy is in pixels at scale 1."""
     mask = Image.new("L", img.size, 0)
-    ImageDraw.Draw(mask).text(xy, s, font=fnt, fill=255, anchor=anchor)
+    ImageDraw.Draw(mask).text((xy[0] * SCALE, xy[1] * SCALE), s, font=fnt.at(SCALE), fill=255,
+                              anchor=anchor)
     lay = Image.new("RGBA", img.size, rgba(fill))
     lay.putalpha(mask)
     img.alpha_composite(lay)
 
 
 def pixels(img, x0, y0, rows, fill, soft=None):
-    """Pixel art: '#' is drawn in fill, '+' in soft (or half of fill)."""
+    """Pixel art: '#' is drawn in fill, '+' in soft (or half of fill); each cell
+    of the grid is SCALE x SCALE pixels."""
     soft = soft or tuple(fill[:3]) + (128,)
+    colours = {"#": rgba(fill), "+": rgba(soft)}
     for y, row in enumerate(rows):
         for x, ch in enumerate(row):
-            if ch == "#":
-                img.putpixel((x0 + x, y0 + y), blend(img.getpixel((x0 + x, y0 + y)), rgba(fill)))
-            elif ch == "+":
-                img.putpixel((x0 + x, y0 + y), blend(img.getpixel((x0 + x, y0 + y)), rgba(soft)))
+            if ch not in colours:
+                continue
+            for dy in range(SCALE):
+                for dx in range(SCALE):
+                    at = ((x0 + x) * SCALE + dx, (y0 + y) * SCALE + dy)
+                    img.putpixel(at, blend(img.getpixel(at), colours[ch]))
 
 
 def blend(under, over):
@@ -673,14 +715,14 @@ def tile(w, h, hue):
     top = HUES[hue]
     bottom = mix(top, (6, 9, 16), 0.62)
     cv = Canvas(w, h, bottom)
-    cv.im.alpha_composite(vgradient(w * SS, 0, h * SS, top, bottom, h * SS))
+    cv.gradient(top, bottom)
     cv.rrect(0.5, 0.5, w - 0.5, h - 0.5, 1.5, outline=mix(top, (255, 255, 255), 0.22), width=0.75)
     return cv, mix(top, bottom, 0.5)
 
 
 def badge(img, n, x, y):
     """A small amber disc with a part number, centred on (x, y)."""
-    cv = Canvas(img.size[0], img.size[1])
+    cv = Canvas(img.size[0] // SCALE, img.size[1] // SCALE)
     cv.ellipse(x, y, 5.5, 5.5, fill=ACCENT, outline=INK_DARK, width=0.8)
     img.alpha_composite(cv.done())
     text(img, (x, y + 0.5), str(n), font("sansb", 9), INK_DARK, "mm")
@@ -770,7 +812,7 @@ def weather_picture(w, h, kind, label):
         text(img, (w - 4, 5), "LIVE", font("condb", 7), LIVE_RED, "ra")
     else:
         cv = Canvas(w, h, (6, 12, 26))
-        cv.im.alpha_composite(vgradient(w * SS, 0, h * SS, (10, 22, 48), (4, 8, 18), h * SS))
+        cv.gradient((10, 22, 48), (4, 8, 18))
         cloud = (206, 218, 236, 170)
         land = (56, 96, 78)
         if kind == "disk":
@@ -798,8 +840,8 @@ def weather_picture(w, h, kind, label):
                 cv.ellipse(x, y, rx, ry, fill=cloud)
         img = cv.done()
         text(img, (w - 4, 5), "IR", font("condb", 7), ACCENT, "ra")
-    band = Image.new("RGBA", (w, 12), (6, 9, 16, 190))
-    img.alpha_composite(band, (0, h - 12))
+    band = Image.new("RGBA", (w * SCALE, 12 * SCALE), (6, 9, 16, 190))
+    img.alpha_composite(band, (0, (h - 12) * SCALE))
     text(img, (w / 2.0, h - 6), label, font("condb", 8), TEXT, "mm")
     return img
 
@@ -1055,7 +1097,7 @@ def g_link(cv, w, h, c, look):
     lay = Canvas(w, h)
     for dx in (-3.2, 3.2):
         lay.rrect(cx + dx - 5, cy - 2.8, cx + dx + 5, cy + 2.8, 2.8, outline=c, width=1.6)
-    rot = lay.im.rotate(-40, resample=Image.BICUBIC, center=(cx * SS, cy * SS))
+    rot = lay.im.rotate(-40, resample=Image.BICUBIC, center=(cx * lay.k, cy * lay.k))
     cv.im.alpha_composite(rot)
 
 
@@ -1079,7 +1121,7 @@ def g_satellite(cv, w, h, c, look):
         x1 = cx + side * 9.5
         lay.rect(min(x0, x1), cy - 2.2, max(x0, x1), cy + 2.2, c)
         lay.line([(cx + side * 2.2, cy), (cx + side * 3.4, cy)], c, 0.8)
-    rot = lay.im.rotate(35, resample=Image.BICUBIC, center=(cx * SS, cy * SS))
+    rot = lay.im.rotate(35, resample=Image.BICUBIC, center=(cx * lay.k, cy * lay.k))
     cv.im.alpha_composite(rot)
     cv.arc(cx + 3, cy + 3, 6.5, 6.5, 20, 80, mix(c, ACCENT, 0.6), 1.0)
 
@@ -1147,8 +1189,8 @@ def title_skin(w, h, look, size):
     if size == "large":
         text(img, (mark + 9, h / 2.0 + 1), "Vimora", font("sansb", 25), word, "lm")
         wx = mark + 9 + font("sansb", 25).getlength("Vimora") + 12
-        line = Image.new("RGBA", (1, h - 12), rgba(PANEL_HI))
-        img.alpha_composite(line, (int(wx), 6))
+        line = Image.new("RGBA", (SCALE, (h - 12) * SCALE), rgba(PANEL_HI))
+        img.alpha_composite(line, (int(wx) * SCALE, 6 * SCALE))
         text(img, (wx + 11, h / 2.0 - 6), "ELMSTEAD WEB TELEVISION", font("sansb", 9),
              ACCENT if not glow else ACCENT_HI, "lm")
         text(img, (wx + 11, h / 2.0 + 7), "Live channels  \u00b7  Programmes  \u00b7  Questions  \u00b7  Bible",
@@ -1366,7 +1408,7 @@ def background(viewer):
     v = wl.VIEWERS[viewer]
     w, h = v["size"]
     cv = Canvas(w, h, BASE_BOT)
-    cv.im.alpha_composite(vgradient(w * SS, 0, h * SS, BASE_TOP, BASE_BOT, h * SS))
+    cv.gradient(BASE_TOP, BASE_BOT)
     # a thin frame round the window, lighter at the top
     cv.rrect(0, 0, w, h, 0, outline=(40, 54, 80), width=1.0)
     labels = []
@@ -1631,7 +1673,7 @@ def preview(viewer):
             draw_button(buttons[name], x, y)
         elif name == "WMPnBrowserBox":
             vid = Canvas(w, h, (0, 0, 0))
-            vid.im.alpha_composite(vgradient(w * SS, 0, h * SS, (18, 30, 52), (4, 6, 10), h * SS))
+            vid.gradient((18, 30, 52), (4, 6, 10))
             v = vid.done()
             text(v, (w / 2.0, h / 2.0), "Daxmoor Live 1", font("sansb", 14), (90, 110, 140), "mm")
             put(v, x, y)
@@ -1686,28 +1728,56 @@ def container(name, x, y, children, put, draw_button):
 # Writing everything
 # ---------------------------------------------------------------------------
 
+def double_size_path(path):
+    """Where the double-size version of a picture lies: photo29.png, photo29@2x.png."""
+    stem, ext = os.path.splitext(path)
+    return stem + "@2x" + ext
+
+
+def write_skins_and_backgrounds(buttons, scale):
+    """Writes the skins, the container pictures and the window backgrounds drawn
+    at `scale`; returns the files written."""
+    global SCALE
+    SCALE = scale
+    try:
+        name_of = (lambda path: path) if scale == 1 else double_size_path
+        files = []
+        for index in BACKGROUNDS:
+            files.append(os.path.join(ASSETS, "photos", name_of("photo%d.png" % index)))
+            save_png(photo(index), files[-1])
+        done = set()
+        for b in buttons:
+            for key, state in b.states():
+                path = b.props[key]
+                if path in done:
+                    continue
+                done.add(path)
+                img = skin_image(b, state)
+                w, h = skin_size(b)
+                assert img.size == (w * scale, h * scale), (b.name, img.size)
+                files.append(os.path.join(ASSETS, name_of(path[2:])))
+                save_png(img, files[-1])
+        for name, _, _, _, w, h, look in wl.CONTAINERS:
+            if isinstance(look, str):
+                files.append(os.path.join(ASSETS, name_of(look[2:])))
+                save_png(container_picture(name, w, h), files[-1])
+        return files
+    finally:
+        SCALE = 1
+
+
 def write_all():
     buttons = wl.inventory()
     wl.check(buttons)
     written = 0
     for index in PHOTO_INDICES:
-        save_png(photo(index), os.path.join(ASSETS, "photos", "photo%d.png" % index))
-        written += 1
-    done = set()
-    for b in buttons:
-        for key, state in b.states():
-            path = b.props[key]
-            if path in done:
-                continue
-            done.add(path)
-            img = skin_image(b, state)
-            assert img.size == skin_size(b), (b.name, img.size)
-            save_png(img, os.path.join(ASSETS, path[2:]))
+        if index not in BACKGROUNDS:
+            save_png(photo(index), os.path.join(ASSETS, "photos", "photo%d.png" % index))
             written += 1
-    for name, _, _, _, w, h, look in wl.CONTAINERS:
-        if isinstance(look, str):
-            save_png(container_picture(name, w, h), os.path.join(ASSETS, look[2:]))
-            written += 1
+    # Screens of two device pixels per pixel draw the double-size versions,
+    # drawn by the same code at scale 2 (not enlarged from the pixels at scale 1).
+    pictures = write_skins_and_backgrounds(buttons, 1) + write_skins_and_backgrounds(buttons, 2)
+    written += len(pictures)
     # The cursor carries its hotspot (the fingertip) in the picture itself.
     save_png(hand_cursor(), os.path.join(ASSETS, "cursors", "hand.png"),
              {"HotspotX": wl.HAND_HOTSPOT[0], "HotspotY": wl.HAND_HOTSPOT[1]})
@@ -1719,8 +1789,7 @@ def write_all():
         written += 1
     # pictures no longer drawn by this script would stay in the binary: remove them
     keep = {os.path.join(ASSETS, "photos", "photo%d.png" % i) for i in PHOTO_INDICES}
-    keep |= {os.path.join(ASSETS, path[2:]) for path in done}
-    keep |= {os.path.join(ASSETS, c[6][2:]) for c in wl.CONTAINERS if isinstance(c[6], str)}
+    keep |= set(pictures)
     keep.add(os.path.join(ASSETS, "cursors", "hand.png"))
     for folder in ("photos", "skins", "cursors"):
         for name in os.listdir(os.path.join(ASSETS, folder)):

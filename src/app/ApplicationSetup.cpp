@@ -6,11 +6,17 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QThread>
 
 namespace ApplicationSetup {
 
 void beforeApplication()
 {
+    // Qt takes the first thread that uses it as the main thread. The read-ahead
+    // threads start before the application exists and use Qt at once, so this
+    // thread claims the role first; otherwise the application may be built on
+    // what Qt thinks is a secondary thread.
+    QThread::currentThread();
 #ifdef Q_OS_LINUX
     // The player embeds its video in an X window; under a Wayland session run
     // through XWayland so that the video stays inside the window.

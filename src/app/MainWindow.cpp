@@ -9,6 +9,7 @@
 #include "app/WindowLayout.h"
 #include "app/WindowSystem.h"
 #include "assets/Endpoints.h"
+#include "assets/HighDensityPictures.h"
 #include "bible/BibleLibrary.h"
 #include "catalogue/ClipActivation.h"
 #include "catalogue/ClipPanel.h"
@@ -327,7 +328,7 @@ void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(0x18, 0x1C, 0x24));
-    p.drawPixmap(0, 0, m_background);
+    HighDensityPictures::draw(p, QPoint(0, 0), m_background);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* e)

@@ -1,5 +1,6 @@
 #include "assets/PhotoStore.h"
 
+#include "assets/HighDensityPictures.h"
 #include "assets/PictureDecoder.h"
 
 #include <QHash>
@@ -24,7 +25,9 @@ QPixmap PhotoStore::Photo(int index) const
     static QHash<QString, QPixmap> loaded;
     const QString file = path(index);
     auto it = loaded.find(file);
-    if (it == loaded.end())
+    if (it == loaded.end()) {
         it = loaded.insert(file, QPixmap::fromImage(PictureDecoder::take(file)));
+        HighDensityPictures::remember(*it, file);
+    }
     return *it;
 }

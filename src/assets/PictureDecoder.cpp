@@ -28,8 +28,11 @@ QStringList picturesIn(const QString& folder)
 {
     QStringList paths;
     QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files);
-    while (it.hasNext())
-        paths << it.next();
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.endsWith(QLatin1String("@2x.png")))
+            paths << path;
+    }
     return paths;
 }
 

@@ -13,7 +13,8 @@ namespace PictureDecoder {
 // Decodes the pictures and keeps them until taken. Safe on any thread.
 void decodeAhead(const QStringList& paths);
 
-// Every picture of a built-in folder (":/skins"), for decodeAhead.
+// Every picture of a built-in folder (":/skins") but the double-size versions
+// ("name@2x.png", see HighDensityPictures), for decodeAhead.
 QStringList picturesIn(const QString& folder);
 
 // The picture of this path, decoded ahead or now. A picture decoded ahead is

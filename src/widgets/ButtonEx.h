@@ -326,6 +326,8 @@ private:
         QSize size;
         bool skinMode = false;
         QImage skin;           // skin mode: the skin shown, if any
+        int skinState = StateUp;  // skin mode: the state whose skin is shown
+        qreal ratio = 1.0;        // skin mode: the device pixel ratio it is shown at
         quint32 backColor = 0; // frame mode: the fill and the edges of edgeState
         int edgeState = StateUp;
         int appearance = 0;

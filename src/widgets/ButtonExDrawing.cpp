@@ -48,7 +48,9 @@ void ButtonEx::DrawSkin(int state, bool focus)
         state = StateFocus;
     }
     // The state's own skin, or SkinUp; the button's size is SkinUp's (fitToSkin).
-    const SkinRenderer::Decoded* skin = m_skins.shown(state);
+    m_drawing.skinState = state;
+    m_drawing.ratio = devicePixelRatioF();
+    const SkinRenderer::Decoded* skin = m_skins.shown(state, m_drawing.ratio);
     if (!skin)
         return;
     m_drawing.skin = skin->image;
@@ -84,6 +86,9 @@ void ButtonEx::paintDrawing(QImage& surface, const Drawing& drawing)
 {
     QPainter p(&surface);
     if (drawing.skinMode) {
+        // Between ratios (1.5) a double-size skin is scaled down smoothly.
+        if (drawing.skin.devicePixelRatio() > surface.devicePixelRatio())
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (!drawing.skin.isNull())
             p.drawImage(0, 0, drawing.skin);
     } else {
@@ -157,9 +162,16 @@ void ButtonEx::paintCaption(QPainter& p, const Drawing& drawing)
 
 void ButtonEx::paintEvent(QPaintEvent*)
 {
-    if (m_surfaceStale) {
+    const qreal ratio = devicePixelRatioF();
+    if (m_drawing.skinMode && m_drawing.ratio != ratio) {
+        // The button is now on a screen of another density than at the
+        // drawing (or was drawn before it was shown): the skin for this one.
+        m_drawing.ratio = ratio;
+        const SkinRenderer::Decoded* skin = m_skins.shown(m_drawing.skinState, ratio);
+        m_drawing.skin = skin ? skin->image : QImage();
+    }
+    if (m_surfaceStale || m_surface.devicePixelRatio() != ratio) {
         m_surfaceStale = false;
-        const qreal ratio = devicePixelRatioF();
         m_surface = QImage(m_drawing.size * ratio, QImage::Format_ARGB32_Premultiplied);
         m_surface.setDevicePixelRatio(ratio);
         m_surface.fill(Qt::transparent);

@@ -1,5 +1,7 @@
 #include "widgets/PictureBox.h"
 
+#include "assets/HighDensityPictures.h"
+
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent)
@@ -25,5 +27,5 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (m_backColor.isValid())
         p.fillRect(rect(), m_backColor);
     if (!m_picture.isNull())
-        p.drawPixmap(0, 0, m_picture);
+        HighDensityPictures::draw(p, QPoint(0, 0), m_picture);
 }

@@ -1,14 +1,28 @@
 #include "widgets/SkinRenderer.h"
 
+#include "assets/HighDensityPictures.h"
+
 #include <QBitmap>
 #include <QHash>
 #include <utility>
 
 namespace {
 
-// Decoded pictures by picture (its cache key: one per loaded file) and
-// see-through colour. Entries expire with the last button that holds them.
-using Key = std::pair<qint64, QRgb>;
+// Decoded pictures by picture (its cache key: one per loaded file),
+// see-through colour and whether it is the double-size version. Entries
+// expire with the last button that holds them.
+struct Key {
+    qint64 picture;
+    QRgb seeThrough;
+    bool doubleSize;
+    bool operator==(const Key&) const = default;
+};
+
+size_t qHash(const Key& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.picture, key.seeThrough, key.doubleSize);
+}
+
 using Library = QHash<Key, std::weak_ptr<const SkinRenderer::Decoded>>;
 
 Library& library()
@@ -17,15 +31,9 @@ Library& library()
     return decoded;
 }
 
-std::shared_ptr<const SkinRenderer::Decoded> decodePicture(const QPixmap& picture, QRgb seeThrough)
+// The picture with its see-through pixels cleared, every other pixel opaque.
+QImage cleared(const QPixmap& picture, QRgb seeThrough)
 {
-    auto& lib = library();
-    const Key key(picture.cacheKey(), seeThrough);
-    if (auto shared = lib.value(key).lock())
-        return shared;
-    lib.removeIf([](Library::iterator entry) { return entry.value().expired(); });
-
-    auto decoded = std::make_shared<SkinRenderer::Decoded>();
     QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -34,7 +42,30 @@ std::shared_ptr<const SkinRenderer::Decoded> decodePicture(const QPixmap& pictur
                 line[x] = 0;
         }
     }
-    decoded->region = QRegion(QBitmap::fromImage(image.createAlphaMask()));
+    return image;
+}
+
+QRegion regionOf(const QImage& image)
+{
+    return QRegion(QBitmap::fromImage(image.createAlphaMask()));
+}
+
+std::shared_ptr<const SkinRenderer::Decoded> decodePicture(const QPixmap& picture, QRgb seeThrough,
+                                                           qreal ratio)
+{
+    const QPixmap drawn = HighDensityPictures::forRatio(picture, ratio);
+    const bool doubleSize = drawn.cacheKey() != picture.cacheKey();
+    auto& lib = library();
+    const Key key{picture.cacheKey(), seeThrough, doubleSize};
+    if (auto shared = lib.value(key).lock())
+        return shared;
+    lib.removeIf([](Library::iterator entry) { return entry.value().expired(); });
+
+    auto decoded = std::make_shared<SkinRenderer::Decoded>();
+    QImage image = cleared(drawn, seeThrough);
+    // The shape is the picture's own at every ratio: the button's mask, and
+    // so where it takes the mouse, does not change with the screen.
+    decoded->region = regionOf(doubleSize ? cleared(picture, seeThrough) : image);
     // Every pixel is either opaque or cleared, so this converts nothing but the tag.
     decoded->image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     lib.insert(key, decoded);
@@ -66,13 +97,17 @@ void SkinRenderer::forget(Skin skin)
     m_stale[skin] = picture && !picture->isNull();
 }
 
-const SkinRenderer::Decoded* SkinRenderer::shown(int skin) const
+const SkinRenderer::Decoded* SkinRenderer::shown(int skin, qreal ratio) const
 {
     const bool own = skin >= 0 && skin < SkinCount && m_pictures[skin].has_value();
     const int index = own ? skin : Up;
+    const bool highRatio = ratio > 1.0;
+    if (m_decoded[index] && m_highRatio[index] != highRatio)
+        m_stale[index] = true;  // now shown on a screen of another density
     if (m_stale[index]) {
         m_stale[index] = false;
-        m_decoded[index] = decodePicture(*m_pictures[index], m_seeThrough);
+        m_highRatio[index] = highRatio;
+        m_decoded[index] = decodePicture(*m_pictures[index], m_seeThrough, ratio);
     }
     return m_decoded[index].get();
 }

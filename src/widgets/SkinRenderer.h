@@ -15,14 +15,20 @@
 // pictures are shared: every button that shows the same picture (the window
 // loads each skin file once, so the 63 topic buttons share theirs) with the
 // same see-through colour uses one copy, which lives while a button holds it.
+//
+// On a screen of more than one device pixel to a pixel a skin shows its
+// double-size version where it has one (HighDensityPictures): the same
+// picture drawn at twice the size, so that its edges stay sharp. The region
+// is the picture's own, so the button's shape and size do not change.
 class SkinRenderer {
 public:
     using Picture = std::optional<QPixmap>;
 
     // A picture ready to draw.
     struct Decoded {
-        QImage image;    // see-through pixels fully transparent
-        QRegion region;  // the pixels that are not see-through
+        QImage image;    // see-through pixels fully transparent; device pixel ratio 2
+                         // for a double-size version
+        QRegion region;  // the pixels (at ratio 1) that are not see-through
     };
 
     // The skins, numbered as the button's drawing states.
@@ -40,8 +46,9 @@ public:
 
     // What a drawing of the state `skin` shows: that skin's picture when it
     // has a picture object, else Up's (so for any other number too); nullptr
-    // when that one holds no image.
-    const Decoded* shown(int skin) const;
+    // when that one holds no image. `ratio` is the device pixel ratio of the
+    // screen it is shown on.
+    const Decoded* shown(int skin, qreal ratio = 1.0) const;
 
     // Decoded pictures alive in the program, each shared one counted once.
     static int decodedCount();
@@ -52,5 +59,6 @@ private:
     Picture m_pictures[SkinCount];
     mutable std::shared_ptr<const Decoded> m_decoded[SkinCount];
     mutable bool m_stale[SkinCount] = {};
+    mutable bool m_highRatio[SkinCount] = {};  // m_decoded was decoded for a ratio above 1
     QRgb m_seeThrough = 0x0000FF;  // pure blue
 };

@@ -1,5 +1,6 @@
 #include "widgets/StoredValues.h"
 
+#include "assets/HighDensityPictures.h"
 #include "assets/PictureDecoder.h"
 
 #include <QBuffer>
@@ -38,6 +39,7 @@ QPixmap loadPicture(const QString& path)
         return QPixmap();
     }
     const QPixmap pixmap = QPixmap::fromImage(image);
+    HighDensityPictures::remember(pixmap, path);
     lib.byPath.insert(path, pixmap);
     lib.pathByKey.insert(pixmap.cacheKey(), path);
     bool okX = false;

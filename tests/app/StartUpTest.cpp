@@ -1,9 +1,12 @@
+#include "assets/HighDensityPictures.h"
+#include "assets/PictureDecoder.h"
 #include "catalogue/ClipButton.h"
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
 #include "widgets/ButtonEx.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -160,4 +163,19 @@ TEST(StartUp, ClockReadsClockUntilTheFirstTick)
     QMetaObject::invokeMethod(timer, "timeout");
     EXPECT_NE(clock->text(), "Clock");
     EXPECT_TRUE(clock->text().endsWith("AM") || clock->text().endsWith("PM"));
+}
+
+TEST(StartUp, AtRatioOneNoDoubleSizePictureIsRead)
+{
+    ASSERT_EQ(qApp->devicePixelRatio(), 1.0);
+    for (const QString& path : PictureDecoder::picturesIn(QStringLiteral(":/skins")))
+        EXPECT_FALSE(path.contains(QLatin1String("@2x"))) << qPrintable(path) << " is read ahead";
+    FakeWindow w;
+    w.window->show();
+    w.window->grab();
+    for (const char* viewer : {"SmallViewer", "MiniViewer", "BigScrn"}) {
+        emit w.control<ButtonEx>(viewer)->Click();
+        w.window->grab();
+    }
+    EXPECT_EQ(HighDensityPictures::readCount(), 0);
 }

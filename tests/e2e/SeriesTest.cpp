@@ -13,6 +13,7 @@
 #include <ctime>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,8 @@ protected:
     {
         ASSERT_NE(s_server->port(), 0) << s_server->error().toStdString();
         player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
+        // The real player takes the fake one's place; the window owns only what it is given.
+        delete std::exchange(fakes.player, nullptr);
         Platform platform{player, fakes.webBrowser1, fakes.webBrowser2, &fakes.shell, &fakes.urlCache, &fakes.tray, &fakes.windows};
         window = std::make_unique<MainWindow>(platform);
         window->show();

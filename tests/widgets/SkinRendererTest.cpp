@@ -1,5 +1,6 @@
 #include "ButtonFixture.h"
 #include "widgets/SkinRenderer.h"
+#include "widgets/StoredValues.h"
 
 // Buttons showing one picture share one decoded copy, per see-through colour,
 // for as long as one of them holds it.
@@ -48,4 +49,27 @@ TEST(SkinRenderer, ShownSkinFallsBackToUp)
     EXPECT_EQ(skins.shown(SkinRenderer::Focus), up) << "no object: SkinUp";
     EXPECT_EQ(skins.shown(7), up) << "any other state: SkinUp";
     EXPECT_EQ(skins.shown(-1), up);
+}
+
+// On a denser screen a built-in skin shows its double-size version, in the
+// shape of its own picture; back on a screen of ratio 1, the picture itself.
+// A picture without such a version shows itself at every ratio.
+TEST(SkinRenderer, DoubleSizeVersionAboveRatioOne)
+{
+    SkinRenderer skins;
+    const QPixmap live = StoredValues::loadPicture(QStringLiteral(":/skins/VimoraLive1_up.png"));
+    ASSERT_EQ(live.size(), QSize(25, 40));
+    skins.setPicture(SkinRenderer::Up, live);
+    const QRegion shape = skins.shown(SkinRenderer::Up, 1.0)->region;
+    EXPECT_EQ(skins.shown(SkinRenderer::Up, 1.0)->image.size(), QSize(25, 40));
+
+    const SkinRenderer::Decoded* dense = skins.shown(SkinRenderer::Up, 2.0);
+    EXPECT_EQ(dense->image.size(), QSize(50, 80));
+    EXPECT_EQ(dense->image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(dense->region, shape);
+    EXPECT_EQ(skins.shown(SkinRenderer::Up, 1.0)->image.size(), QSize(25, 40));
+
+    skins.setPicture(SkinRenderer::Up, skinPicture({20, 10}, kRed));
+    EXPECT_EQ(skins.shown(SkinRenderer::Up, 2.0)->image.size(), QSize(20, 10));
+    EXPECT_EQ(skins.shown(SkinRenderer::Up, 2.0)->image.devicePixelRatio(), 1.0);
 }
