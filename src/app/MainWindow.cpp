@@ -2,6 +2,7 @@
 
 #include "app/Clock.h"
 #include "app/PlayerKeys.h"
+#include "app/ScreenSaverHold.h"
 #include "app/TrayHook.h"
 #include "app/TrayIcon.h"
 #include "app/VideoCommands.h"
@@ -96,6 +97,8 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     setPalette(pal);
     // The player goes with the window, before the video box that holds its view.
     m_platform.player->setParent(this);
+    if (m_platform.screenSaver)
+        new ScreenSaverHold(m_platform.player->model(), *m_platform.screenSaver, this);
     // The design size: a client area 788 pixels wide and 994 high; start-up
     // shortens it to the window's real height.
     resize(Units::twipsToPixels(StartWidthTwips), 994);
@@ -182,6 +185,7 @@ void MainWindow::buildControls()
     player->setStretchToFit(true);
     player->setEnableContextMenu(false);
     player->setURL(QString::fromLatin1(Endpoints::DaxmoorLive1));
+    player->setTitle(LiveChannels::titleOf(player->URL()));
     wmp1->show();
     WebPane* panes[] = {m_platform.webBrowser1, m_platform.webBrowser2};
     const char* paneNames[] = {"WebBrowser1", "WebBrowser2"};

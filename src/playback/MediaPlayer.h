@@ -33,6 +33,9 @@ public:
     // Drops whatever plays and starts the new address at once.
     virtual void setURL(const QString& url) = 0;
     QString URL() const { return m_model.address(); }
+    // Names the address just set (a channel's or a clip's title) for what the
+    // player tells the user; the next address starts without a name.
+    void setTitle(const QString& title) { m_model.setTitle(title); }
     // Stops playback and releases the media.
     virtual void close() = 0;
     int playState() const { return m_model.state(); }

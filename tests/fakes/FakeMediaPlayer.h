@@ -55,6 +55,7 @@ public:
 
     // Test side: move the player to a state, as the engine would.
     void setState(int state) { writableModel().setState(state); }
+    void setShowsVideo(bool on) { writableModel().setShowsVideo(on); }
 
     QStringList urls;
     int closeCount = 0;
