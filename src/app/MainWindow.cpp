@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/Clock.h"
+#include "app/PlayerKeys.h"
+#include "app/ScreenSaverHold.h"
 #include "app/TrayHook.h"
 #include "app/TrayIcon.h"
 #include "app/VideoCommands.h"
@@ -48,6 +50,18 @@ const char* const kCreationOrder[] = {
     "OrlaTitle1", "LargeViewer", "speed", "ClipUrl", "Loc", "OrlaTitle2", "SmallScrn", "BigScrn",
 };
 
+// What a screen reader calls the panels, and the picture buttons that have no
+// tooltip to be named by (the title pictures, a panel's background). The inner
+// frames that scroll the strips stay unnamed, so a strip is not announced twice.
+const char* const kSpokenNames[][2] = {
+    {"BibleButtonBox", "Bible collections"}, {"ButtonBox1", "Topics"},
+    {"ClipButton", "Clips"}, {"WMPnBrowserBox", "Video"},
+    {"LiveBcastBox", "Live channels"}, {"LiveBcastBgrnd", "Live channels"},
+    {"MiniViewerButtons", "Mini viewer live channels"}, {"MdemSpdBox", "Connection speed"},
+    {"LinkBox", "Links"}, {"QAContPlayBox", "Question series"},
+    {"OrlaTitle", "Vimora"}, {"OrlaTitle1", "Vimora"}, {"OrlaTitle2", "Vimora"},
+};
+
 QLineEdit* textBox(QWidget* parent, const char* name, const QRect& rect, const QString& text)
 {
     auto* box = new QLineEdit(text, parent);
@@ -83,6 +97,8 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     setPalette(pal);
     // The player goes with the window, before the video box that holds its view.
     m_platform.player->setParent(this);
+    if (m_platform.screenSaver)
+        new ScreenSaverHold(m_platform.player->model(), *m_platform.screenSaver, this);
     // The design size: a client area 788 pixels wide and 994 high; start-up
     // shortens it to the window's real height.
     resize(Units::twipsToPixels(StartWidthTwips), 994);
@@ -169,6 +185,7 @@ void MainWindow::buildControls()
     player->setStretchToFit(true);
     player->setEnableContextMenu(false);
     player->setURL(QString::fromLatin1(Endpoints::DaxmoorLive1));
+    player->setTitle(LiveChannels::titleOf(player->URL()));
     wmp1->show();
     WebPane* panes[] = {m_platform.webBrowser1, m_platform.webBrowser2};
     const char* paneNames[] = {"WebBrowser1", "WebBrowser2"};
@@ -223,6 +240,11 @@ void MainWindow::buildControls()
         pal.setColor(QPalette::Text, Qt::black);
         m_qaNum->setPalette(pal);
     }
+    for (const auto& [name, spoken] : kSpokenNames) {
+        if (auto* w = findChild<QWidget*>(QLatin1String(name)))
+            w->setAccessibleName(QString::fromLatin1(spoken));
+    }
+
     m_series = new QuestionSeries({*button("QAContPlay"), *button("QAStop"), *m_qaNum, *m_speed, *m_platform.player},
                                   QString::fromLatin1(Endpoints::SeriesBaseUrl), this);
 }
@@ -245,7 +267,10 @@ void MainWindow::connectControls()
     connect(m_timer1, &QTimer::timeout, this, &MainWindow::tick);
     m_trayHook = std::make_unique<TrayHook>(*m_platform.tray, *m_platform.windows);
     connect(button("MinimizeButton"), &ButtonEx::Click, this, [this] { m_trayHook->minimizeWindow(); });
-    new VideoCommands(*this, *m_platform.player);
+    auto* video = new VideoCommands(*this, *m_platform.player);
+    // The browser panes keep the player's keys for their pages, and the
+    // question box for its own scrolling and typing.
+    new PlayerKeys(*this, *m_platform.player, *video, *m_live, {m_platform.webBrowser1, m_platform.webBrowser2, m_tanong});
     new ViewerLayouts({this, &m_photos, m_platform.windows, [this](const QPixmap& p) { setBackgroundPicture(p); }});
     const auto exit = [this] { m_platform.windows->exitProcess(1); };
     connect(button("ExitButton"), &ButtonEx::Click, this, exit);

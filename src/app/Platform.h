@@ -1,6 +1,7 @@
 #pragma once
 
 class MediaPlayer;
+class ScreenSaver;
 class Shell;
 class TrayIcon;
 class UrlCache;
@@ -18,4 +19,6 @@ struct Platform {
     UrlCache* urlCache = nullptr;
     TrayIcon* tray = nullptr;
     WindowSystem* windows = nullptr;
+    // Held off while video plays; none: the screen saver is left alone.
+    ScreenSaver* screenSaver = nullptr;
 };

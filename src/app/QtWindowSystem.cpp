@@ -52,6 +52,22 @@ private:
 
 }  // namespace
 
+QtWindowSystem::QtWindowSystem(const QString& platformName)
+    : m_canMakeTopmost(canMakeTopmost(platformName))
+{
+}
+
+QString QtWindowSystem::defaultPlatformName()
+{
+    return QGuiApplication::platformName();
+}
+
+bool QtWindowSystem::canMakeTopmost(const QString& platformName)
+{
+    // "wayland", "wayland-egl" and the other Wayland integrations.
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
+
 void QtWindowSystem::DragWindow(QWidget* window)
 {
     QWindow* handle = window->windowHandle();
@@ -62,6 +78,9 @@ void QtWindowSystem::DragWindow(QWidget* window)
 
 void QtWindowSystem::MakeTopmost(QWidget* window)
 {
+    // Where the request cannot take effect the window is left as it is.
+    if (!m_canMakeTopmost)
+        return;
     QWindow* handle = window->windowHandle();
     if (!handle) {
         // Not yet made: the flag is taken up when the window is created.

@@ -22,7 +22,7 @@ VideoCommands::VideoCommands(QWidget& window, MediaPlayer& player)
 
     // A player that refuses full screen (nothing loaded) leaves everything as it
     // was; the player itself returns from full screen on Esc.
-    onClick("VideoFull", [this] { m_player.setFullScreen(true); });
+    onClick("VideoFull", [this] { fullScreen(); });
     // Only the button that would change the stretch is enabled.
     onClick("videoFitToSize", [this, fit, defaultSize] {
         m_player.setStretchToFit(true);
@@ -47,6 +47,16 @@ VideoCommands::VideoCommands(QWidget& window, MediaPlayer& player)
     });
     onClick("DisplayQuestion", [tanong] { tanong->setVisible(tanong->isHidden()); });
     onClick("OrlaTitle2", [this] { m_player.setEnableContextMenu(true); });
+}
+
+void VideoCommands::fullScreen()
+{
+    m_player.setFullScreen(true);
+}
+
+void VideoCommands::leaveFullScreen()
+{
+    m_player.setFullScreen(false);
 }
 
 QWidget* VideoCommands::control(const char* name) const

@@ -19,6 +19,11 @@ public:
     // Finds the commands' controls among the window's children and wires them.
     VideoCommands(QWidget& window, MediaPlayer& player);
 
+    // VideoFull's click: the player full screen, where it accepts.
+    void fullScreen();
+    // Back from full screen, as Esc in the full-screen player is.
+    void leaveFullScreen();
+
 private:
     QWidget* control(const char* name) const;
     void setPlayerHeight(int height);

@@ -1,5 +1,6 @@
 #include "app/ApplicationSetup.h"
 #include "app/BuiltInData.h"
+#include "app/DesktopScreenSaver.h"
 #include "app/MainWindow.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     BrowserUrlCache urlCache;
     QtTrayIcon tray;
     QtWindowSystem windows;
+    DesktopScreenSaver screenSaver;
     Platform platform;
     platform.player = new VlcMediaPlayer;
     platform.webBrowser1 = new BrowserPane;
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
     platform.urlCache = &urlCache;
     platform.tray = &tray;
     platform.windows = &windows;
+    platform.screenSaver = &screenSaver;
 
     readAhead.finish();
     MainWindow window(platform);

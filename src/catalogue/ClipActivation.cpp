@@ -50,15 +50,20 @@ void ClipActivation::click(int n)
         return;
     const ClipSlot slot = panel.slot(n);
 
+    // What the player names the clip by: the title on its button, or in a
+    // question topic the question's number.
+    const QString tip = panel.button(n)->toolTip();
     if (mode == u"Paksa" || mode == u"Ask") {
         panel.CurrentPath = slot.Path;
         panel.QuestionText = slot.Excerpt;
         m_c.webBrowser1.setVisible(false);
         mode == u"Paksa" ? PaksaButton() : AskButton();
+        m_c.player.setTitle(mode == u"Paksa" ? tip : QStringLiteral("Question %1").arg(tip));
     } else if (mode == u"Radyo") {
         panel.CurrentPath = slot.Path;
         m_c.webBrowser1.setVisible(false);
         RadyoButton();
+        m_c.player.setTitle(tip);
     } else if (mode == u"Awit" || mode == u"Bible") {
         showInPane(m_c.webBrowser1, QString(), slot.Path);
     } else if (mode == u"Photo" && n <= 5) {
@@ -69,6 +74,7 @@ void ClipActivation::click(int n)
         m_c.webBrowser1.setVisible(false);
         m_c.webBrowser2.setVisible(false);
         m_c.player.setURL(slot.Path);
+        m_c.player.setTitle(tip);
     } else if (mode == u"Link") {
         m_c.shell.openUrl(linkPage(n));
     }

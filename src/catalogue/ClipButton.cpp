@@ -3,6 +3,7 @@
 #include "catalogue/PanelUnits.h"
 #include "widgets/StoredValues.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 ClipButton::ClipButton(int index, QWidget* parent)
@@ -60,6 +61,44 @@ void ClipButton::place()
     setFocusPolicy(parked ? Qt::NoFocus : Qt::TabFocus);
     if (parked && hasFocus())
         clearFocus();
+}
+
+namespace {
+
+bool isEnter(const QKeyEvent* e)
+{
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+bool ClipButton::event(QEvent* e)
+{
+    // Space and Enter click a focused clip button: the window's own uses of
+    // these keys wait until the focus is elsewhere.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (isEnter(key) || (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier)) {
+            e->accept();
+            return true;
+        }
+    }
+    if (e->type() == QEvent::ToolTipChange)
+        setAccessibleName(toolTip());
+    return QAbstractButton::event(e);
+}
+
+void ClipButton::keyPressEvent(QKeyEvent* e)
+{
+    // Space is the button's own (pressed down, clicked on release); Enter
+    // clicks at once. A held key clicks once.
+    if (isEnter(e)) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 void ClipButton::paintEvent(QPaintEvent*)

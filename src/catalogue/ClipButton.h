@@ -6,7 +6,8 @@
 
 // One clip button of the clip panel: a graphical push button with a picture and
 // no caption. Its place and size are kept in the panel's own units; the pixel
-// geometry follows from them.
+// geometry follows from them. Focused, Space and Enter click it; a screen reader
+// names it by its tooltip (the clip's title, or a question's number).
 class ClipButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent*) override;
 
 private:

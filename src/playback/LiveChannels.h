@@ -16,14 +16,23 @@ public:
         const char* button;  // in LiveBcastBox
         const char* mini;    // its twin in MiniViewerButtons
         const char* stream;
+        const char* title;  // the buttons' tooltip, which names the channel
     };
     static constexpr int ChannelCount = 7;
     static const Channel& channel(int i);
+    // The channel's name for a stream address; empty for any other address.
+    static QString titleOf(const QString& stream);
 
     // `window` holds the buttons; `webBrowser1` is the page pane the click hides.
     LiveChannels(QWidget* window, MediaPlayer& player, QWidget& webBrowser1);
 
-    void play(const QString& stream);
+    void play(const Channel& channel);
+    // The channel whose stream the player has been given, or -1.
+    int current() const;
+    // Plays the next channel (`by` 1) or the one before (-1), round the seven,
+    // as its button would; from anything but a live channel the first forward,
+    // the last backward.
+    void step(int by);
 
 private:
     MediaPlayer& m_player;

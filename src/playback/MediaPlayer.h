@@ -33,6 +33,9 @@ public:
     // Drops whatever plays and starts the new address at once.
     virtual void setURL(const QString& url) = 0;
     QString URL() const { return m_model.address(); }
+    // Names the address just set (a channel's or a clip's title) for what the
+    // player tells the user; the next address starts without a name.
+    void setTitle(const QString& title) { m_model.setTitle(title); }
     // Stops playback and releases the media.
     virtual void close() = 0;
     int playState() const { return m_model.state(); }
@@ -44,6 +47,15 @@ public:
     virtual bool stretchToFit() const = 0;
     virtual void setEnableContextMenu(bool on) = 0;
     virtual bool enableContextMenu() const = 0;
+
+    // The user's own controls, as the player's control bar offers them: pause
+    // and resume (after a stop the address plays again from its start), mute,
+    // and the volume from 0 to 100. The bar shows what these set.
+    virtual void togglePause() = 0;
+    virtual void setMute(bool on) = 0;
+    virtual bool mute() const = 0;
+    virtual void setVolume(int volume) = 0;
+    virtual int volume() const = 0;
 
     // State, address and generation; watch it for changes.
     const PlayerModel& model() const { return m_model; }

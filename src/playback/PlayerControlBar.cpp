@@ -1,5 +1,7 @@
 #include "playback/PlayerControlBar.h"
 
+#include "playback/ElidedLabel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -89,7 +91,7 @@ QToolButton { border: none; border-radius: 4px; background: transparent; }
 QToolButton:hover { background: #3a3d44; }
 QToolButton:pressed, QToolButton:checked { background: #4a4e57; }
 QLabel { color: #c8cad0; background: transparent; font-size: 8pt; }
-QLabel#buffering { color: #f0c060; }
+QLabel#status { color: #f0c060; }
 QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: #474a51; }
 QSlider::sub-page:horizontal { border-radius: 2px; background: #3d8ee6; }
 QSlider::sub-page:horizontal:disabled { background: #474a51; }
@@ -123,9 +125,10 @@ PlayerControlBar::PlayerControlBar(QWidget* parent)
 
     m_time = new QLabel(formatTime(0), this);
     m_time->setObjectName(QStringLiteral("time"));
-    m_buffering = new QLabel(this);
-    m_buffering->setObjectName(QStringLiteral("buffering"));
-    m_buffering->setVisible(false);
+    m_status = new ElidedLabel(this);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     m_volume = new QSlider(Qt::Horizontal, this);
     m_volume->setObjectName(QStringLiteral("volume"));
@@ -142,8 +145,8 @@ PlayerControlBar::PlayerControlBar(QWidget* parent)
     row->addWidget(m_stop);
     row->addSpacing(6);
     row->addWidget(m_time);
-    row->addStretch(1);
-    row->addWidget(m_buffering);
+    row->addSpacing(8);
+    row->addWidget(m_status, 1);
     row->addSpacing(6);
     row->addWidget(m_mute);
     row->addWidget(m_volume);
@@ -194,12 +197,15 @@ void PlayerControlBar::setProgress(qint64 timeMs, qint64 lengthMs, bool seekable
     }
 }
 
-void PlayerControlBar::setBuffering(int percent)
+void PlayerControlBar::setStatus(const QString& text)
 {
-    const bool show = percent >= 0 && percent < 100;
-    if (show)
-        m_buffering->setText(tr("Buffering %1%").arg(percent));
-    m_buffering->setVisible(show);
+    m_status->setText(text);
+    m_status->setToolTip(text);
+}
+
+QString PlayerControlBar::status() const
+{
+    return m_status->text();
 }
 
 void PlayerControlBar::setVolume(int volume)

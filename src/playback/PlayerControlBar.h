@@ -6,8 +6,8 @@ class QLabel;
 class QSlider;
 class QToolButton;
 
-// The player's own control bar: play/pause, stop, seek, elapsed time, buffering,
-// mute and volume. It knows nothing of the engine: the player feeds it state and
+// The player's own control bar: play/pause, stop, seek, elapsed time, the
+// player's status line, mute and volume. It knows nothing of the engine: the player feeds it state and
 // acts on its signals.
 class PlayerControlBar : public QWidget {
     Q_OBJECT
@@ -20,8 +20,9 @@ public:
     void setPlaying(bool playing);
     // Position in milliseconds; a length of 0 or less means unknown (a live stream).
     void setProgress(qint64 timeMs, qint64 lengthMs, bool seekable);
-    // Shows "Buffering n%" for 0 <= percent < 100; hides the indicator otherwise.
-    void setBuffering(int percent);
+    // The player's status line ("Playing", "Buffering 45 %", what failed).
+    void setStatus(const QString& text);
+    QString status() const;
     void setVolume(int volume);
     void setMuted(bool muted);
 
@@ -48,6 +49,6 @@ private:
     QSlider* m_seek;
     QSlider* m_volume;
     QLabel* m_time;
-    QLabel* m_buffering;
+    QLabel* m_status;
     bool m_playing = false;
 };

@@ -8,10 +8,15 @@ void PlayerModel::startLoad(const QString& address, int state)
     m_address = address;
     ++m_generation;
     const bool stateChanges = state != m_state;
+    const bool presentationChanges = !m_title.isEmpty() || m_showsVideo;
     m_state = state;
+    m_title.clear();
+    m_showsVideo = false;
     emit changed();
     if (stateChanges)
         emit stateChanged(state);
+    if (presentationChanges)
+        emit presentationChanged();
 }
 
 void PlayerModel::setState(int state)
@@ -22,4 +27,22 @@ void PlayerModel::setState(int state)
     m_state = state;
     emit changed();
     emit stateChanged(state);
+}
+
+void PlayerModel::setTitle(const QString& title)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit presentationChanged();
+}
+
+void PlayerModel::setShowsVideo(bool on)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (on == m_showsVideo)
+        return;
+    m_showsVideo = on;
+    emit presentationChanged();
 }

@@ -7,7 +7,9 @@
 // last given and the generation of that address. Every set-URL, stop and close
 // starts a new generation, so a watcher can tell "stopped again" from "still stopped".
 // Changes happen on the GUI thread only, and each one is signalled, so a nested
-// event loop that waits for the player wakes as soon as it changes.
+// event loop that waits for the player wakes as soon as it changes. Beside them
+// it holds what the player may tell the user: the title its caller gave the
+// address, and whether a picture is on show.
 class PlayerModel : public QObject {
     Q_OBJECT
 public:
@@ -16,18 +18,29 @@ public:
     int state() const { return m_state; }
     QString address() const { return m_address; }
     quint64 generation() const { return m_generation; }
+    // The channel's or the clip's name, as the caller knows it; empty when not given.
+    QString title() const { return m_title; }
+    // Whether the engine shows a picture (a sound-only station shows none).
+    bool showsVideo() const { return m_showsVideo; }
 
-    // A new address (empty for a close) in the given state, as a new generation.
+    // A new address (empty for a close) in the given state, as a new generation;
+    // it has no title, and shows no picture yet.
     void startLoad(const QString& address, int state);
     void setState(int state);
+    void setTitle(const QString& title);
+    void setShowsVideo(bool on);
 
 signals:
     // After every change of the state, the address or the generation.
     void changed();
     void stateChanged(int state);
+    // The title or the picture flag changed; neither is a change of state.
+    void presentationChanged();
 
 private:
     int m_state = 0;
     QString m_address;
     quint64 m_generation = 0;
+    QString m_title;
+    bool m_showsVideo = false;
 };

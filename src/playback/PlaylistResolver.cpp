@@ -1,20 +1,14 @@
 #include "playback/PlaylistResolver.h"
 
 #include "playback/AsxPlaylist.h"
+#include "playback/EnvironmentProxies.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace {
-
-// The proxies of the environment (http_proxy, no_proxy), as the engine uses them.
-class EnvironmentProxies : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
-};
 
 // Playlists are small; anything larger is no playlist.
 constexpr qint64 kLargestPlaylist = 1 << 20;

@@ -37,6 +37,12 @@ QString QuestionSeries::address(qint32 n) const
     return m_base + key + u'/' + key + u'-' + m_c.speed.text() + QStringLiteral(".wmv");
 }
 
+void QuestionSeries::playQuestion()
+{
+    m_c.player.setURL(address(QuestionNumber));
+    m_c.player.setTitle(QStringLiteral("Question %1").arg(QuestionNumberText));
+}
+
 void QuestionSeries::writeBox(const QString& text)
 {
     const bool outer = m_buttonWriting;
@@ -60,7 +66,7 @@ void QuestionSeries::boxChanged(const QString& text)
             QuestionNumber = *n;
         QuestionNumberText = QString::number(QuestionNumber);
         QuestionKey = QStringLiteral("q") + QuestionNumberText;
-        m_c.player.setURL(address(QuestionNumber));
+        playQuestion();
         return;
     }
     run(text);
@@ -91,7 +97,7 @@ bool QuestionSeries::pass(bool writeBox)
         m_passWriting = false;
     }
     QuestionKey = QStringLiteral("q") + QuestionNumberText;
-    m_c.player.setURL(address(QuestionNumber));
+    playQuestion();
     if (!waitForStop())
         return false;
     // The number cannot pass the 32-bit range; at its top it stays, past the last question.

@@ -66,6 +66,8 @@ private:
     void run(const QString& text);
     // Plays QuestionNumber and waits for it to end; false when the waits were ended.
     bool pass(bool writeBox);
+    // Hands the player QuestionNumber's address, named by the question's number.
+    void playQuestion();
     // Returns once the player reports Stopped; false when the waits were ended.
     bool waitForStop();
     // A write into the box by a button: a change runs at once, inside the write.

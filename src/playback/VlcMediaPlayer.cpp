@@ -1,5 +1,6 @@
 #include "playback/VlcMediaPlayer.h"
 
+#include "playback/PlayerControlBar.h"
 #include "playback/VlcPlayerView.h"
 #include "playback/VlcSession.h"
 
@@ -61,4 +62,36 @@ void VlcMediaPlayer::setEnableContextMenu(bool on)
 bool VlcMediaPlayer::enableContextMenu() const
 {
     return m_view && m_view->enableContextMenu();
+}
+
+void VlcMediaPlayer::togglePause()
+{
+    m_session->togglePause();
+}
+
+// The bar passes what it is set to on to the session; without a view the
+// session is set directly.
+void VlcMediaPlayer::setMute(bool on)
+{
+    if (m_view)
+        m_view->controlBar()->setMuted(on);
+    m_session->setMuted(on);
+}
+
+bool VlcMediaPlayer::mute() const
+{
+    return m_session->isMuted();
+}
+
+void VlcMediaPlayer::setVolume(int volume)
+{
+    const int bounded = qBound(0, volume, 100);
+    if (m_view)
+        m_view->controlBar()->setVolume(bounded);
+    m_session->setVolume(bounded);
+}
+
+int VlcMediaPlayer::volume() const
+{
+    return m_session->volume();
 }

@@ -32,6 +32,11 @@ public:
     bool stretchToFit() const override;
     void setEnableContextMenu(bool on) override;
     bool enableContextMenu() const override;
+    void togglePause() override;
+    void setMute(bool on) override;
+    bool mute() const override;
+    void setVolume(int volume) override;
+    int volume() const override;
 
     VlcSession* session() const { return m_session.get(); }
     VlcPlayerView* playerView() const { return m_view; }

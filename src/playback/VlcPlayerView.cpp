@@ -1,10 +1,12 @@
 #include "playback/VlcPlayerView.h"
 
+#include "playback/ElidedLabel.h"
 #include "playback/MediaPlayer.h"
 #include "playback/PlayerControlBar.h"
 #include "playback/VlcSession.h"
 #include "playback/VlcVideoSurface.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
@@ -33,7 +35,13 @@ VlcPlayerView::VlcPlayerView(VlcSession& session, const PlayerModel& model, QWid
     connect(m_bar, &PlayerControlBar::seekRequested, this, [this](double position) { m_session->seek(position); });
     connect(m_bar, &PlayerControlBar::volumeChanged, this, [this](int volume) { m_session->setVolume(volume); });
     connect(m_bar, &PlayerControlBar::muteToggled, this, [this](bool muted) { m_session->setMuted(muted); });
-    connect(&session, &VlcSession::buffering, m_bar, &PlayerControlBar::setBuffering);
+    m_statusOverlay = new ElidedLabel(this);
+    m_statusOverlay->setObjectName(QStringLiteral("statusOverlay"));
+    m_statusOverlay->setAutoFillBackground(true);
+    m_statusOverlay->setStyleSheet(QStringLiteral(
+        "QLabel { background: #202226; color: #e8e8e8; padding: 3px 8px; border: 1px solid #3a3c42; }"));
+    m_statusOverlay->hide();
+    connect(&session.status(), &PlayerStatus::textChanged, this, &VlcPlayerView::showStatus);
     buildMenu();
 
     // The bar's time and seek position follow the engine only while there is a
@@ -44,6 +52,12 @@ VlcPlayerView::VlcPlayerView(VlcSession& session, const PlayerModel& model, QWid
     connect(&m_model, &PlayerModel::stateChanged, this, &VlcPlayerView::stateChanged);
 
     layoutChildren();
+    showStatus();
+}
+
+QWidget* VlcPlayerView::statusOverlay() const
+{
+    return m_statusOverlay;
 }
 
 // The engine must stop drawing before the video window goes: a view that goes
@@ -97,10 +111,14 @@ bool VlcPlayerView::setFullScreen(bool on)
         m_surface->setFocusPolicy(Qt::StrongFocus);
         // The screen's size up front, for window managers that ignore the request.
         m_surface->setGeometry(screen()->geometry());
+        // The full-screen window answers the keys of the window it came from.
+        m_surface->addActions(window()->actions());
         m_surface->showFullScreen();
         m_surface->activateWindow();
         m_surface->setFocus();
     } else {
+        for (QAction* action : window()->actions())
+            m_surface->removeAction(action);
         m_surface->setParent(this);
         m_surface->setFocusPolicy(Qt::ClickFocus);
         m_surface->show();
@@ -120,8 +138,7 @@ void VlcPlayerView::stateChanged(int state)
 {
     const bool running = state == MediaPlayer::Playing || state == MediaPlayer::Buffering;
     m_bar->setPlaying(running);
-    if (state != MediaPlayer::Buffering && state != MediaPlayer::Transitioning)
-        m_bar->setBuffering(-1);
+    showStatus();
     if (state == MediaPlayer::Playing || state == MediaPlayer::Paused) {
         if (!m_progressTimer->isActive()) {
             updateProgress();
@@ -135,6 +152,33 @@ void VlcPlayerView::stateChanged(int state)
         // Stopped or closed: nothing is left to show in full screen.
         setFullScreen(false);
     }
+}
+
+void VlcPlayerView::showStatus()
+{
+    const QString text = m_session ? m_session->status().text() : QString();
+    m_bar->setStatus(text);
+    const int state = m_model.state();
+    const bool picture = state == MediaPlayer::Playing || state == MediaPlayer::Paused;
+    // The bar is out of view where the view reaches below its container.
+    const QWidget* box = parentWidget();
+    const bool barSeen = !box || box->rect().contains(geometry().bottomLeft());
+    m_statusOverlay->setText(text);
+    m_statusOverlay->setVisible(!text.isEmpty() && !picture && !barSeen);
+    if (m_statusOverlay->isVisibleTo(this)) {
+        placeStatusOverlay();
+        m_statusOverlay->raise();
+    }
+}
+
+// Along the bottom of the video area, as wide as its text needs.
+void VlcPlayerView::placeStatusOverlay()
+{
+    const int margin = 8;
+    const int videoHeight = qMax(0, height() - PlayerControlBar::BarHeight);
+    const QSize wanted = m_statusOverlay->sizeHint();
+    const int width = qMin(wanted.width(), qMax(0, this->width() - 2 * margin));
+    m_statusOverlay->setGeometry(margin, qMax(0, videoHeight - wanted.height() - margin), width, wanted.height());
 }
 
 void VlcPlayerView::updateProgress()
@@ -164,6 +208,7 @@ void VlcPlayerView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutChildren();
+    showStatus();
 }
 
 void VlcPlayerView::layoutChildren()
@@ -172,6 +217,7 @@ void VlcPlayerView::layoutChildren()
     m_bar->setGeometry(0, barTop, width(), PlayerControlBar::BarHeight);
     if (!m_fullScreen)
         m_surface->setGeometry(0, 0, width(), barTop);
+    placeStatusOverlay();
 }
 
 bool VlcPlayerView::eventFilter(QObject* watched, QEvent* event)
@@ -193,6 +239,12 @@ bool VlcPlayerView::eventFilter(QObject* watched, QEvent* event)
 bool VlcPlayerView::surfaceEvent(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::WinIdChange:
+        // The engine's window has been made, above its siblings: the status line
+        // becomes a native window too, so that it can lie above the video.
+        m_statusOverlay->setAttribute(Qt::WA_NativeWindow);
+        m_statusOverlay->raise();
+        return false;
     case QEvent::ContextMenu:
         if (m_contextMenuEnabled)
             m_menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());

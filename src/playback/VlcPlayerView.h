@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class ElidedLabel;
 class PlayerControlBar;
 class PlayerModel;
 class QAction;
@@ -15,6 +16,11 @@ class VlcVideoSurface;
 // control bar along the bottom edge, a context menu (off until enabled), and full
 // screen, in which the video window itself becomes the full-screen window. It
 // reflects the player's model and hands the user's commands to the session.
+//
+// The player's status line shows in the control bar; while the bar is pushed out
+// of view (the view reaching below its container), it shows in the video area
+// instead whenever no picture plays there (connecting, reconnecting, a failure,
+// stopped). Over the engine's native window that line is a native window of its own.
 class VlcPlayerView : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +35,9 @@ public:
 
     PlayerControlBar* controlBar() const { return m_bar; }
     QMenu* contextMenu() const { return m_menu; }
+    // The status line in the video area; shown only while the bar is out of view
+    // and no picture plays.
+    QWidget* statusOverlay() const;
     VlcVideoSurface* videoSurface() const { return m_surface; }
     // Whether the bar's time and seek position are being kept up to date.
     bool tracksProgress() const;
@@ -48,6 +57,8 @@ private:
     void stateChanged(int state);
     void layoutChildren();
     void updateProgress();
+    void showStatus();
+    void placeStatusOverlay();
     bool surfaceEvent(QEvent* event);
 
     // Gone first when the whole player goes (see ~VlcMediaPlayer).
@@ -59,6 +70,7 @@ private:
 
     VlcVideoSurface* m_surface;
     PlayerControlBar* m_bar;
+    ElidedLabel* m_statusOverlay;
     QMenu* m_menu = nullptr;
     QAction* m_playPauseAction = nullptr;
     QAction* m_muteAction = nullptr;

@@ -1,6 +1,8 @@
 #include "playback/VlcSession.h"
 
 #include "playback/AsxPlaylist.h"
+#include "playback/EngineClock.h"
+#include "playback/HttpStatusCheck.h"
 #include "playback/MediaPlayer.h"
 #include "playback/PlaylistResolver.h"
 #include "playback/VlcHandles.h"
@@ -37,6 +39,7 @@ const char* const kEngineArguments[] = {
 const libvlc_event_e kPlayerEvents[] = {
     libvlc_MediaPlayerOpening, libvlc_MediaPlayerBuffering, libvlc_MediaPlayerPlaying,
     libvlc_MediaPlayerPaused,  libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError,
+    libvlc_MediaPlayerVout,
 };
 const libvlc_event_e kListPlayerEvents[] = {
     libvlc_MediaListPlayerPlayed,
@@ -94,7 +97,12 @@ VlcSession::VlcSession(PlayerModel& model, const QStringList& extraArguments, QO
     , m_model(model)
     , m_extraArguments(extraArguments)
     , m_engine(std::make_unique<Engine>(this))
+    , m_ownClock(std::make_unique<SystemEngineClock>())
+    , m_clock(m_ownClock.get())
 {
+    connect(&m_model, &PlayerModel::stateChanged, &m_status, &PlayerStatus::setState);
+    connect(&m_model, &PlayerModel::presentationChanged, &m_status,
+            [this] { m_status.setTitle(m_model.title()); });
     m_openingTimer.setSingleShot(true);
     m_openingTimer.setInterval(kOpeningTimeoutMs);
     connect(&m_openingTimer, &QTimer::timeout, this, [this] {
@@ -107,7 +115,24 @@ VlcSession::VlcSession(PlayerModel& model, const QStringList& extraArguments, QO
 // The address's engine objects go first (see the members' order): once they are
 // released no engine thread can reach this object; events already queued for it
 // are dropped with it.
-VlcSession::~VlcSession() = default;
+VlcSession::~VlcSession()
+{
+    m_clock->cancel(m_reconnectCall);
+}
+
+bool VlcSession::isLiveAddress(const QString& url)
+{
+    static const QRegularExpression streaming(QStringLiteral("^(mms[htu]?|rtsp)://"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return streaming.match(url).hasMatch() || AsxPlaylist::isPlaylistAddress(url);
+}
+
+void VlcSession::setClock(EngineClock& clock)
+{
+    m_clock->cancel(m_reconnectCall);
+    m_reconnectCall = 0;
+    m_clock = &clock;
+}
 
 void VlcSession::startEngine()
 {
@@ -133,9 +158,15 @@ bool VlcSession::hasEngine() const
 void VlcSession::setURL(const QString& url)
 {
     dropAddress();
+    m_status.startAddress(url, isLiveAddress(url));
     m_model.startLoad(url, url.isEmpty() ? MediaPlayer::Stopped : MediaPlayer::Transitioning);
-    if (url.isEmpty())
-        return;
+    if (!url.isEmpty())
+        startAddress();
+}
+
+void VlcSession::startAddress()
+{
+    const QString url = m_model.address();
     if (AsxPlaylist::isPlaylistAddress(url)) {
         m_resolver = std::make_unique<PlaylistResolver>();
         const quint64 generation = m_model.generation();
@@ -151,18 +182,36 @@ void VlcSession::setURL(const QString& url)
 void VlcSession::close()
 {
     dropAddress();
+    m_status.startAddress(QString(), false);
     m_model.startLoad(QString(), MediaPlayer::Stopped);
 }
 
 void VlcSession::stop()
 {
     dropAddress();
-    m_model.startLoad(m_model.address(), MediaPlayer::Stopped);
+    const QString url = m_model.address();
+    const QString title = m_model.title();
+    m_status.startAddress(url, isLiveAddress(url));
+    m_model.startLoad(url, MediaPlayer::Stopped);
+    m_model.setTitle(title);
 }
 
 void VlcSession::dropAddress()
 {
+    dropLoad();
+    m_clock->cancel(m_reconnectCall);
+    m_reconnectCall = 0;
+    m_reconnects = 0;
+    if (m_check)
+        m_check->cancel();
+}
+
+void VlcSession::dropLoad()
+{
     m_load.reset();
+    // Events of the dropped load still queued are not taken for the next.
+    ++m_attempt;
+    m_played = false;
     m_openingTimer.stop();
     m_entries.clear();
     m_entry = m_alternative = 0;
@@ -180,7 +229,7 @@ void VlcSession::entriesResolved(quint64 generation, const QList<QStringList>& e
     m_entries = entries;
     m_entry = m_alternative = 0;
     if (m_entries.isEmpty())
-        m_model.setState(MediaPlayer::Stopped);
+        finish();
     else
         play();
 }
@@ -207,9 +256,13 @@ bool VlcSession::advance(bool nextEntry)
 void VlcSession::togglePause()
 {
     if (!m_load || m_model.state() == MediaPlayer::Stopped) {
-        // After a stop or the end the address plays again from its start.
-        if (!m_model.address().isEmpty())
+        // After a stop or the end the address plays again from its start, under
+        // the same name.
+        if (!m_model.address().isEmpty()) {
+            const QString title = m_model.title();
             setURL(m_model.address());
+            m_model.setTitle(title);
+        }
         return;
     }
     libvlc_media_list_player_set_pause(m_load->listPlayer.get(), m_model.state() == MediaPlayer::Paused ? 0 : 1);
@@ -280,7 +333,7 @@ void VlcSession::play()
     if (url.isEmpty() || !load->list || !load->player || !load->listPlayer
         || libvlc_media_list_add_media(load->list.get(), media.get()) != 0) {
         if (!advance(false))
-            m_model.setState(MediaPlayer::Stopped);
+            finish();
         return;
     }
     libvlc_media_list_player_set_media_player(load->listPlayer.get(), load->player.get());
@@ -326,6 +379,10 @@ void VlcSession::onEngineEvent(const libvlc_event_t* event, void* data)
     case libvlc_MediaPlayerEncounteredError: kind = EngineEvent::Error; break;
     case libvlc_MediaListPlayerPlayed:
     case libvlc_MediaListPlayerStopped: kind = EngineEvent::ListEnded; break;
+    case libvlc_MediaPlayerVout:
+        kind = EngineEvent::Video;
+        value = float(event->u.media_player_vout.new_count);
+        break;
     default: return;
     }
     load->session->post(load->generation, load->attempt, kind, value);
@@ -365,6 +422,7 @@ void VlcSession::handle(EngineEvent event, float value)
         if (percent > m_buffered && m_openingTimer.isActive())
             m_openingTimer.start();
         m_buffered = qMax(m_buffered, percent);
+        m_status.setBuffering(percent);
         emit buffering(percent);
         if (percent < 100 && m_model.state() == MediaPlayer::Transitioning)
             m_model.setState(MediaPlayer::Buffering);
@@ -373,7 +431,12 @@ void VlcSession::handle(EngineEvent event, float value)
     case EngineEvent::Playing:
         m_openingTimer.stop();
         applyAudio();  // the audio output may be new with this entry
+        if (!m_played)
+            m_playingSince = m_clock->now();
+        m_played = true;
         m_model.setState(MediaPlayer::Playing);
+        m_status.setBuffering(-1);
+        m_status.setReconnect(0, 0);
         break;
     case EngineEvent::Paused:
         m_model.setState(MediaPlayer::Paused);
@@ -391,12 +454,72 @@ void VlcSession::handle(EngineEvent event, float value)
         m_openingTimer.stop();
         if (advance(false))
             break;
-        m_model.setState(MediaPlayer::Stopped);
+        finish();
         break;
     case EngineEvent::ListEnded:
         if (m_model.state() != MediaPlayer::Stopped && advance(true))
             break;
-        m_model.setState(MediaPlayer::Stopped);
+        finish();
+        break;
+    case EngineEvent::Video:
+        m_model.setShowsVideo(value > 0);
         break;
     }
+}
+
+void VlcSession::finish()
+{
+    const bool already = m_model.state() == MediaPlayer::Stopped;
+    m_model.setState(MediaPlayer::Stopped);
+    m_model.setShowsVideo(false);
+    if (already)
+        return;
+    const bool live = isLiveAddress(m_model.address());
+    if (live && (m_played || m_reconnects > 0)) {
+        // Dropped, or an attempt to reopen it failed.
+        if (m_played && m_clock->now() - m_playingSince >= SteadyPlayMs)
+            m_reconnects = 0;
+        if (m_reconnects < ReconnectTries) {
+            ++m_reconnects;
+            m_status.setReconnect(m_reconnects, ReconnectTries);
+            m_reconnectCall = m_clock->callAfter(reconnectPauseMs(m_reconnects), [this] { reconnect(); });
+            return;
+        }
+        m_status.setReconnect(0, 0);
+        m_status.setFailure(PlayerStatus::Failure::Unavailable);
+        return;
+    }
+    if (!m_played)
+        failed();
+}
+
+// The address of the model again, in the same generation.
+void VlcSession::reconnect()
+{
+    m_reconnectCall = 0;
+    dropLoad();
+    m_model.setState(MediaPlayer::Transitioning);
+    startAddress();
+}
+
+// The address ended without playing: the status line says why, for an http
+// address once the server has told whether the file is there.
+void VlcSession::failed()
+{
+    const QString url = m_model.address();
+    if (isLiveAddress(url) || !url.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
+        m_status.setFailure(PlayerStatus::Failure::Unavailable);
+        return;
+    }
+    if (!m_check) {
+        m_check = new HttpStatusCheck(this);
+        connect(m_check, &HttpStatusCheck::answered, this, [this](int status) {
+            if (m_status.failure() != PlayerStatus::Failure::Checking)
+                return;
+            const bool missing = status == 404 || status == 410;
+            m_status.setFailure(missing ? PlayerStatus::Failure::NotFound : PlayerStatus::Failure::Unavailable);
+        });
+    }
+    m_status.setFailure(PlayerStatus::Failure::Checking);
+    m_check->check(url);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/PlayerStatus.h"
 #include "playback/VlcEventQueue.h"
 
 #include <QObject>
@@ -9,8 +10,11 @@
 #include <atomic>
 #include <memory>
 
+class EngineClock;
+class HttpStatusCheck;
 class PlayerModel;
 class PlaylistResolver;
+class SystemEngineClock;
 class VlcVideoSurface;
 struct libvlc_event_t;
 
@@ -39,11 +43,33 @@ struct libvlc_event_t;
 // engine opens, and between the entries of a playlist; Buffering while the engine
 // buffers before it plays; Playing; Paused; Stopped when stopped or closed, at the
 // end of the last entry, and when the engine fails (a missing file, say).
+//
+// A live stream or station that stops after it has played (it dropped: a live
+// stream has no end) is reported Stopped as any end is, then reopened, up to
+// ReconnectTries times, after pauses that double (reconnectPauseMs); an attempt
+// runs in the same generation, Transitioning to Playing as a set-URL does. Once
+// it has played steadily again the count starts afresh. A recorded clip that ends
+// stays stopped. A set-URL, stop or close ends the reconnecting. The pauses run on
+// the engine clock.
+//
+// Beside the play state the session keeps the player's status line (status()):
+// what it is doing, the reconnect under way, or why the address failed; for an
+// http address that failed to open the server is asked whether the file is there.
 class VlcSession : public QObject {
     Q_OBJECT
 public:
-    // What the engine reports, as the session handles it.
-    enum class EngineEvent { Opening, Buffering, Playing, Paused, EndReached, Error, ListEnded };
+    // What the engine reports, as the session handles it. Video: the number of
+    // pictures on show changed (the value).
+    enum class EngineEvent { Opening, Buffering, Playing, Paused, EndReached, Error, ListEnded, Video };
+
+    static constexpr int ReconnectTries = 5;
+    // The pause before reconnect attempt n (1 on): 1 s, doubling.
+    static int reconnectPauseMs(int attempt) { return 1000 << qBound(0, attempt - 1, 10); }
+    // How long a stream plays before a later drop counts its reconnects from 1 again.
+    static constexpr int SteadyPlayMs = 30000;
+    // Addresses of live streams and stations: mms and rtsp streams, and the
+    // channels' playlists (.asx); anything else is a recorded clip or a picture.
+    static bool isLiveAddress(const QString& url);
 
     struct Progress {
         qint64 timeMs = 0;
@@ -93,6 +119,13 @@ public:
     // The concrete address handed to the engine last (empty before any).
     QString engineAddress() const { return m_engineAddress; }
 
+    const PlayerStatus& status() const { return m_status; }
+    // The clock the reconnect pauses run on; the session's own unless a test
+    // hands it another, which must outlive the session.
+    void setClock(EngineClock& clock);
+    // The reconnect attempt under way or waited for (1 on), 0 when none.
+    int reconnectAttempt() const { return m_reconnects; }
+
 signals:
     // The engine's buffer filling, in percent, as reported while it buffers.
     void buffering(int percent);
@@ -104,12 +137,19 @@ private:
     void takeEngineEvents();
     void handle(EngineEvent event, float value);
     void playPendingAddress();
+    // Hands the model's address to the engine, reading it first where it is a playlist.
+    void startAddress();
     void play();
     void entriesResolved(quint64 generation, const QList<QStringList>& entries);
     // Moves to the next alternative (or the next entry when `nextEntry`, or when
     // the entry has none left) and plays it; false when the list is done.
     bool advance(bool nextEntry);
     void dropAddress();
+    void dropLoad();
+    // The engine is done with the address: Stopped, then a reconnect or the failure.
+    void finish();
+    void reconnect();
+    void failed();
     void post(quint64 generation, quint64 attempt, EngineEvent event, float value);
     void applyAudio();
 
@@ -136,4 +176,13 @@ private:
     std::atomic<quint64> m_attempt{0};
     QTimer m_openingTimer;
     int m_buffered = 0;  // the highest buffer fill reported for the load, in percent
+
+    PlayerStatus m_status;
+    std::unique_ptr<SystemEngineClock> m_ownClock;
+    EngineClock* m_clock;
+    int m_reconnects = 0;     // attempts used since the stream last played steadily
+    int m_reconnectCall = 0;  // the clock's call of the next attempt, 0 when none
+    bool m_played = false;    // the address (or this attempt of it) has reached Playing
+    qint64 m_playingSince = 0;
+    HttpStatusCheck* m_check = nullptr;  // made on the first failure
 };

@@ -115,6 +115,7 @@ void ButtonEx::setCaption(const QString& NewValue)
         const char32_t key = QChar::toUpper(m_accessKeys.toUcs4().value(0));
         m_accessKey->setKey(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
     }
+    updateAccessibleName();
     DrawButton(m_drawnState);
     changed("Caption");
 }
@@ -133,6 +134,22 @@ QString ButtonEx::accessKeyOf(const QString& caption)
         i = caption.indexOf(amp, i + 2);
     }
     return QString();
+}
+
+QString ButtonEx::captionText(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i >= caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
+}
+
+void ButtonEx::updateAccessibleName()
+{
+    setAccessibleName(toolTip().isEmpty() ? captionText(m_caption) : toolTip());
 }
 
 void ButtonEx::setCaptionOffsetX(int NewValue)

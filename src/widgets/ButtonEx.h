@@ -225,6 +225,8 @@ public:
     // The access key a caption gives: the character after the first "&" that
     // is not part of a "&&" pair, or empty.
     static QString accessKeyOf(const QString& caption);
+    // The caption as read out: "&&" a literal ampersand, other "&" marks gone.
+    static QString captionText(const QString& caption);
 
     // True when the skin pictures decide the look (Appearance 2 and a SkinUp
     // object).
@@ -280,6 +282,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -306,6 +309,8 @@ private:
     void setSkin(SkinRenderer::Skin skin, const Picture& picture, const char* name);
     // In skin mode with a SkinUp image: takes the size that image gives.
     void fitToSkin();
+    // A screen reader names the button by its tooltip, or else by its caption.
+    void updateAccessibleName();
     void applyCursor();
     // Timer1's tick: checkCursor, unless Qt has the pointer on the button.
     void pollTick();

@@ -216,6 +216,13 @@ void ButtonEx::resizeEvent(QResizeEvent*)
     RaiseButtonEvent(Event::Resize);
 }
 
+bool ButtonEx::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        updateAccessibleName();
+    return QWidget::event(event);
+}
+
 void ButtonEx::changeEvent(QEvent* event)
 {
     // setEnabled and setFont through a QWidget pointer land here: keep the

@@ -42,6 +42,7 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
     ClipPanel& panel = *w.window->clipPanel();
     const QString startUrl = w.fakes.player->URL();
     EXPECT_TRUE(startUrl.endsWith("/live1.asx") && startUrl.contains("daxmoor")) << "the window opens on Daxmoor Live 1";
+    EXPECT_EQ(w.fakes.player->model().title(), "Daxmoor Live 1");
     for (const Live& live : kLive) {
         for (const char* name : {live.button, live.mini}) {
             SCOPED_TRACE(name);
@@ -56,6 +57,7 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
             click(b);
             EXPECT_TRUE(w.fakes.player->URL().startsWith("http://"));
             EXPECT_TRUE(w.fakes.player->URL().endsWith(live.streamEnd)) << w.fakes.player->URL().toStdString();
+            EXPECT_EQ(w.fakes.player->model().title(), live.tooltip) << "the player names the channel as its button does";
             EXPECT_EQ(w.fakes.log.steps(), QStringList({"WebBrowser1 hide", "player setURL " + w.fakes.player->URL()}));
             EXPECT_TRUE(w.fakes.webBrowser2->isVisibleTo(w.window.get()));
             EXPECT_TRUE(panel.tanong()->isVisibleTo(w.window.get()));

@@ -101,3 +101,41 @@ TEST(QtWindowSystem, WithoutASystemMoveTheWindowFollowsTheMouseUntilLetGo)
     sendMouse(&w.widget, QEvent::MouseMove, {300, 300}, Qt::NoButton);
     EXPECT_EQ(w.widget.pos(), QPoint(10, 70));
 }
+
+TEST(QtWindowSystem, OnlyWaylandCannotMakeAWindowTopmost)
+{
+    const struct {
+        const char* platform;
+        bool topmost;
+    } cases[] = {{"xcb", true}, {"offscreen", true}, {"windows", true}, {"cocoa", true},
+                 {"wayland", false}, {"wayland-egl", false}, {"wayland-brcm", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QtWindowSystem::canMakeTopmost(QLatin1String(c.platform)), c.topmost) << c.platform;
+}
+
+TEST(QtWindowSystem, UnderWaylandAlwaysOnTopStillDisablesItselfAndLeavesTheWindowAsItWas)
+{
+    FakePlatform fakes;
+    QtWindowSystem windows(QStringLiteral("wayland"));
+    Platform platform = fakes.platform();
+    platform.windows = &windows;
+    MainWindow window(platform);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+    const Qt::WindowFlags flags = window.windowFlags();
+    const QPoint pos = window.pos();
+    auto* alwaysOnTop = window.findChild<ButtonEx*>(QStringLiteral("AlwaysOnTop"));
+    emit alwaysOnTop->Click();
+    EXPECT_FALSE(alwaysOnTop->isEnabled());
+    EXPECT_EQ(window.windowFlags(), flags);
+    EXPECT_FALSE(handle->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window.windowHandle(), handle);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.pos(), pos);
+
+    // A window not yet shown is left as it is too.
+    QWidget later(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    windows.MakeTopmost(&later);
+    EXPECT_FALSE(later.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}

@@ -1,8 +1,11 @@
 #include "catalogue/ClipButton.h"
+#include "bible/BibleLibrary.h"
 #include "catalogue/ClipPanel.h"
 #include "fakes/FakePlatform.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,4 +73,43 @@ TEST_F(FocusFixture, AButtonPlacedAgainTakesFocusAgain)
     ASSERT_EQ(w.fakes.player->urls.size(), 1);
     EXPECT_TRUE(w.fakes.player->urls.front().contains(panel.slot(13).Path));
     EXPECT_FALSE(panel.slot(13).Path.isEmpty());
+}
+
+TEST_F(FocusFixture, TabWalksEveryGridInTheOrderItIsSeenAndShiftTabWalksBack)
+{
+    // Every topic and every collection of the Bible strip: each grid, each count.
+    std::vector<std::function<void()>> loads;
+    for (int t = 1; t <= 64; ++t)
+        loads.push_back([this, t] { w.window->loadTopic(t); });
+    for (int c = 1; c <= 9; ++c)
+        loads.push_back([this, c] { w.window->bibleLibrary()->load(c); });
+    for (const auto& load : loads) {
+        load();
+        QList<ClipButton*> placed;
+        for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
+            ClipButton* b = panel.button(k);
+            if (b->isVisible() && b->unitsRect().top() < ClipPanel::ParkedTop)
+                placed << b;
+        }
+        ASSERT_GE(placed.size(), 2) << panel.title()->text().toStdString();
+        SCOPED_TRACE(panel.title()->text().toStdString());
+        placed.front()->setFocus(Qt::OtherFocusReason);
+        for (qsizetype i = 1; i < placed.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), placed[i]) << "after " << placed[i - 1]->objectName().toStdString();
+            // Seen in order: further right on the same row, or on a lower row.
+            const QRect before = placed[i - 1]->geometry();
+            const QRect now = placed[i]->geometry();
+            EXPECT_TRUE(now.top() > before.top() || (now.top() == before.top() && now.left() > before.left()))
+                << placed[i]->objectName().toStdString();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_FALSE(panel.isAncestorOf(QApplication::focusWidget())) << "Tab leaves the grid after its last button";
+        placed.back()->setFocus(Qt::OtherFocusReason);
+        for (qsizetype i = placed.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), placed[i]);
+        }
+    }
+    EXPECT_EQ(w.fakes.player->urls, QStringList()) << "walking plays nothing";
 }

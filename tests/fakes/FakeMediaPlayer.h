@@ -39,12 +39,27 @@ public:
     bool stretchToFit() const override { return m_stretch; }
     void setEnableContextMenu(bool on) override { m_contextMenu = on; }
     bool enableContextMenu() const override { return m_contextMenu; }
+    void togglePause() override
+    {
+        ++pauseToggles;
+        const int state = playState();
+        if (state == Playing || state == Buffering)
+            setState(Paused);
+        else if (state == Paused)
+            setState(Playing);
+    }
+    void setMute(bool on) override { m_mute = on; }
+    bool mute() const override { return m_mute; }
+    void setVolume(int volume) override { m_volume = qBound(0, volume, 100); }
+    int volume() const override { return m_volume; }
 
     // Test side: move the player to a state, as the engine would.
     void setState(int state) { writableModel().setState(state); }
+    void setShowsVideo(bool on) { writableModel().setShowsVideo(on); }
 
     QStringList urls;
     int closeCount = 0;
+    int pauseToggles = 0;
     bool refuseFullScreen = false;
     FakeEventLog* log = nullptr;
 
@@ -54,4 +69,6 @@ private:
     bool m_fullScreen = false;
     bool m_stretch = false;
     bool m_contextMenu = true;
+    bool m_mute = false;
+    int m_volume = 50;
 };

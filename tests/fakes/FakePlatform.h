@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "fakes/FakeMediaPlayer.h"
+#include "fakes/FakeScreenSaver.h"
 #include "fakes/FakeShell.h"
 #include "fakes/FakeTrayIcon.h"
 #include "fakes/FakeUrlCache.h"
@@ -21,6 +22,7 @@ struct FakePlatform {
     FakeUrlCache urlCache;
     FakeTrayIcon tray;
     FakeWindowSystem windows;
+    FakeScreenSaver screenSaver;
 
     FakePlatform()
     {
@@ -30,7 +32,7 @@ struct FakePlatform {
         urlCache.log = &log;
     }
 
-    Platform platform() { return {player, webBrowser1, webBrowser2, &shell, &urlCache, &tray, &windows}; }
+    Platform platform() { return {player, webBrowser1, webBrowser2, &shell, &urlCache, &tray, &windows, &screenSaver}; }
 };
 
 // A fresh window on fakes; the window owns the player and the widget fakes.

@@ -8,6 +8,7 @@
 #include "support/SampleServer.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -536,3 +537,44 @@ TEST_F(Playlists, EntriesPlayOneAfterTheOtherWithoutEndingTheWait)
 }
 
 }  // namespace
+
+TEST_F(VlcPlayerTest, TheUsersControlsKeepTheBarInStepAndTheFullScreenWindowTakesTheWindowsKeys)
+{
+    // The view inside a window with a key of its own, as the viewer's.
+    QWidget window;
+    auto* key = new QAction(&window);
+    key->setShortcut(QKeySequence(Qt::Key_M));
+    window.addAction(key);
+    player->view()->setParent(&window);
+    window.resize(496, 457);
+    window.show();
+    PlayerControlBar* bar = player->playerView()->controlBar();
+
+    player->setMute(true);
+    EXPECT_TRUE(player->mute());
+    EXPECT_TRUE(bar->isMuted());
+    player->setMute(false);
+    EXPECT_FALSE(bar->isMuted());
+    player->setVolume(65);
+    EXPECT_EQ(player->volume(), 65);
+    EXPECT_EQ(bar->volume(), 65);
+    player->setVolume(120);
+    EXPECT_EQ(player->volume(), 100);
+    EXPECT_EQ(bar->volume(), 100);
+    // The bar's own volume goes to the player.
+    bar->setVolume(30);
+    EXPECT_EQ(player->volume(), 30);
+
+    player->setURL(longClip);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    player->togglePause();
+    ASSERT_TRUE(waitForState(MediaPlayer::Paused));
+    player->togglePause();
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+
+    QWidget* video = player->playerView()->videoSurface();
+    ASSERT_TRUE(player->setFullScreen(true));
+    EXPECT_TRUE(video->actions().contains(key));
+    ASSERT_TRUE(player->setFullScreen(false));
+    EXPECT_FALSE(video->actions().contains(key));
+}

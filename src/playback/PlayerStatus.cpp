@@ -1,0 +1,111 @@
+#include "playback/PlayerStatus.h"
+
+#include "playback/MediaPlayer.h"
+
+#include <QUrl>
+
+namespace {
+
+// What names an address that has no title: its file name, else its host, else
+// the address as given.
+QString nameOf(const QString& address)
+{
+    const QUrl url(address);
+    const QString file = url.fileName();
+    if (!file.isEmpty())
+        return file;
+    if (!url.host().isEmpty())
+        return url.host();
+    return address;
+}
+
+}  // namespace
+
+void PlayerStatus::startAddress(const QString& address, bool live)
+{
+    m_address = address;
+    m_live = live;
+    m_title.clear();
+    m_buffering = -1;
+    m_reconnect = m_reconnectOf = 0;
+    m_failure = Failure::None;
+    update();
+}
+
+void PlayerStatus::setTitle(const QString& title)
+{
+    m_title = title;
+    update();
+}
+
+void PlayerStatus::setState(int playState)
+{
+    m_state = playState;
+    if (playState != MediaPlayer::Buffering && playState != MediaPlayer::Playing)
+        m_buffering = -1;
+    update();
+}
+
+void PlayerStatus::setBuffering(int percent)
+{
+    m_buffering = percent;
+    update();
+}
+
+void PlayerStatus::setReconnect(int attempt, int of)
+{
+    m_reconnect = attempt;
+    m_reconnectOf = of;
+    update();
+}
+
+void PlayerStatus::setFailure(Failure failure)
+{
+    m_failure = failure;
+    update();
+}
+
+QString PlayerStatus::lineFor(int playState, int buffering, int reconnect, int reconnectOf, Failure failure,
+                              const QString& title, const QString& address, bool live)
+{
+    const QString name = title.isEmpty() ? nameOf(address) : title;
+    switch (failure) {
+    case Failure::NotFound:
+        return tr("File not found on the server");
+    case Failure::Unavailable:
+        if (name.isEmpty())
+            return live ? tr("Stream not available") : tr("Cannot play this address");
+        return (live ? tr("Stream not available: %1") : tr("Cannot play: %1")).arg(name);
+    case Failure::Checking:
+        return tr("Connecting…");
+    case Failure::None:
+        break;
+    }
+    if (reconnect > 0 && playState != MediaPlayer::Playing && playState != MediaPlayer::Paused)
+        return tr("Reconnecting (%1 of %2)…").arg(reconnect).arg(reconnectOf);
+    const bool filling = buffering >= 0 && buffering < 100;
+    switch (playState) {
+    case MediaPlayer::Transitioning:
+        return tr("Connecting…");
+    case MediaPlayer::Buffering:
+        return filling ? tr("Buffering %1 %").arg(buffering) : tr("Connecting…");
+    case MediaPlayer::Playing:
+        return filling ? tr("Buffering %1 %").arg(buffering) : tr("Playing");
+    case MediaPlayer::Paused:
+        return tr("Paused");
+    case MediaPlayer::Stopped:
+        return address.isEmpty() ? QString() : tr("Stopped");
+    default:
+        return {};
+    }
+}
+
+void PlayerStatus::update()
+{
+    const QString text =
+        lineFor(m_state, m_buffering, m_reconnect, m_reconnectOf, m_failure, m_title, m_address, m_live);
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged(text);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The player's status line: one short text saying what the player does
+// ("Connecting…", "Buffering 45 %", "Playing", "Reconnecting (2 of 5)…") or, once an
+// address could not be played, what failed, until the next address is set. It
+// is told the facts by the engine side and words them; it never changes the
+// play state itself.
+class PlayerStatus : public QObject {
+    Q_OBJECT
+public:
+    // Why an address ended without playing.
+    enum class Failure {
+        None,
+        // Not known yet: the server is being asked about the address.
+        Checking,
+        // The server answered that the file is not there.
+        NotFound,
+        // Anything else: no answer, no stream, no playable media.
+        Unavailable,
+    };
+
+    using QObject::QObject;
+
+    // A new address: what it is called, and whether it is a live stream or a
+    // station (not a recorded clip). Clears the failure, the reconnect count and
+    // the buffer fill.
+    void startAddress(const QString& address, bool live);
+    void setTitle(const QString& title);
+    void setState(int playState);
+    // The buffer filling, in percent; below 0 or from 100 on it is full.
+    void setBuffering(int percent);
+    // The attempt (1 on) of reopening a dropped stream, 0 when none runs.
+    void setReconnect(int attempt, int of);
+    void setFailure(Failure failure);
+
+    Failure failure() const { return m_failure; }
+    int reconnectAttempt() const { return m_reconnect; }
+    QString text() const { return m_text; }
+
+    // The line for these facts; the address names what failed when no title is given.
+    static QString lineFor(int playState, int buffering, int reconnect, int reconnectOf, Failure failure,
+                           const QString& title, const QString& address, bool live);
+
+signals:
+    void textChanged(const QString& text);
+
+private:
+    void update();
+
+    QString m_address;
+    QString m_title;
+    bool m_live = false;
+    int m_state = 0;
+    int m_buffering = -1;
+    int m_reconnect = 0;
+    int m_reconnectOf = 0;
+    Failure m_failure = Failure::None;
+    QString m_text;
+};

@@ -1,0 +1,269 @@
+// The player's status line and its reconnecting of dropped live streams: the
+// texts, and the schedule of reopening on the fake engine clock with the
+// engine's events injected (no engine is made); then the real engine against the
+// sample server for a missing file and a clip that plays.
+
+#include "fakes/FakeEngineClock.h"
+#include "playback/PlayerControlBar.h"
+#include "playback/PlayerStatus.h"
+#include "playback/VlcMediaPlayer.h"
+#include "playback/VlcSession.h"
+#include "support/SampleServer.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+using TestSupport::waitFor;
+using Event = VlcSession::EngineEvent;
+using Failure = PlayerStatus::Failure;
+
+namespace {
+
+TEST(PlayerStatusLine, WordsWhatThePlayerDoesAndWhatFailed)
+{
+    const QString live = QStringLiteral("http://live.daxmoor.example/live1.asx");
+    const QString clip = QStringLiteral("http://media.elmstead.example/vimora/vu/vu1/vu1-64.wmv");
+    struct Case {
+        int state;
+        int buffering;
+        int reconnect;
+        Failure failure;
+        QString title;
+        QString address;
+        bool live;
+        QString line;
+    };
+    const Case cases[] = {
+        {MediaPlayer::Undefined, -1, 0, Failure::None, {}, {}, false, {}},
+        {MediaPlayer::Transitioning, -1, 0, Failure::None, {}, clip, false, "Connecting…"},
+        {MediaPlayer::Buffering, 45, 0, Failure::None, {}, clip, false, "Buffering 45 %"},
+        {MediaPlayer::Buffering, 100, 0, Failure::None, {}, clip, false, "Connecting…"},
+        {MediaPlayer::Playing, 100, 0, Failure::None, {}, clip, false, "Playing"},
+        {MediaPlayer::Playing, 20, 0, Failure::None, {}, clip, false, "Buffering 20 %"},
+        {MediaPlayer::Paused, -1, 0, Failure::None, {}, clip, false, "Paused"},
+        {MediaPlayer::Stopped, -1, 0, Failure::None, {}, clip, false, "Stopped"},
+        {MediaPlayer::Stopped, -1, 0, Failure::None, {}, {}, false, {}},  // closed
+        {MediaPlayer::Stopped, -1, 2, Failure::None, "Daxmoor Live 1", live, true, "Reconnecting (2 of 5)…"},
+        {MediaPlayer::Buffering, 30, 2, Failure::None, "Daxmoor Live 1", live, true, "Reconnecting (2 of 5)…"},
+        {MediaPlayer::Playing, 100, 2, Failure::None, "Daxmoor Live 1", live, true, "Playing"},
+        {MediaPlayer::Stopped, -1, 0, Failure::Unavailable, "Daxmoor Live 1", live, true,
+         "Stream not available: Daxmoor Live 1"},
+        // Without a title the address's file names it.
+        {MediaPlayer::Stopped, -1, 0, Failure::Unavailable, {}, live, true, "Stream not available: live1.asx"},
+        {MediaPlayer::Stopped, -1, 0, Failure::Unavailable, {}, "mms://radio1.streaming.example/dzrh", true,
+         "Stream not available: dzrh"},
+        {MediaPlayer::Stopped, -1, 0, Failure::Unavailable, "Quorvia 12", clip, false, "Cannot play: Quorvia 12"},
+        {MediaPlayer::Stopped, -1, 0, Failure::NotFound, "Quorvia 12", clip, false, "File not found on the server"},
+        // While the server is asked the line still says the player connects.
+        {MediaPlayer::Stopped, -1, 0, Failure::Checking, {}, clip, false, "Connecting…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        EXPECT_EQ(PlayerStatus::lineFor(c.state, c.buffering, c.reconnect, VlcSession::ReconnectTries, c.failure,
+                                        c.title, c.address, c.live),
+                  c.line);
+    }
+}
+
+TEST(PlayerStatusLine, OnlyStreamsAndStationsAreLive)
+{
+    for (const char* live : {"mms://radio1.streaming.example/dzrh", "MMSH://host.example/a", "rtsp://host.example/a",
+                             "http://live.daxmoor.example/live1.asx", "http://live.example/a.WAX?x=1"})
+        EXPECT_TRUE(VlcSession::isLiveAddress(QLatin1String(live))) << live;
+    for (const char* recorded : {"http://media.elmstead.example/vimora/q/q12/q12-64.wmv",
+                                 "http://weather.university.example/QL/00Latest.jpg", "/tmp/clip.wmv",
+                                 "http://host.example/mms://x"})
+        EXPECT_FALSE(VlcSession::isLiveAddress(QLatin1String(recorded))) << recorded;
+}
+
+// A player whose engine is never made: the engine's events are injected, and
+// the reconnect pauses run on a clock the test moves on.
+class Reconnect : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        player = std::make_unique<VlcMediaPlayer>(QStringList{QStringLiteral("--vout=dummy")});
+        session().setClock(clock);
+        QObject::connect(&player->model(), &PlayerModel::stateChanged, [this](int state) { states << state; });
+    }
+
+    VlcSession& session() const { return *player->session(); }
+    QString line() const { return session().status().text(); }
+    int state() const { return player->playState(); }
+
+    void engine(Event event, float value = 0)
+    {
+        session().postEngineEvent(player->model().generation(), event, value);
+        QCoreApplication::sendPostedEvents(&session());
+    }
+    // The stream plays, then drops.
+    void playThenDrop()
+    {
+        engine(Event::Playing);
+        ASSERT_EQ(line(), "Playing");
+        engine(Event::EndReached);
+        engine(Event::ListEnded);
+    }
+    // Both transports of the station fail (MMS over HTTP, then the engine's own).
+    void failAttempt()
+    {
+        engine(Event::Error);
+        engine(Event::Error);
+    }
+
+    FakeEngineClock clock;
+    QList<int> states;
+    std::unique_ptr<VlcMediaPlayer> player;
+    const QString station = QStringLiteral("mms://radio1.streaming.example/dzrh");
+};
+
+TEST_F(Reconnect, ADroppedStationIsReopenedFiveTimesWithDoublingPausesThenNamed)
+{
+    player->setURL(station);
+    player->setTitle(QStringLiteral("DZRH"));
+    EXPECT_EQ(line(), "Connecting…");
+    engine(Event::Buffering, 45);
+    EXPECT_EQ(line(), "Buffering 45 %");
+    const quint64 generation = player->model().generation();
+    states.clear();
+    playThenDrop();
+    // The drop is reported as every end is.
+    EXPECT_EQ(states, QList<int>({MediaPlayer::Playing, MediaPlayer::Transitioning, MediaPlayer::Stopped}));
+
+    struct Step {
+        qint64 pause;  // until the attempt starts
+        QString waiting;
+    };
+    const Step steps[] = {
+        {1000, "Reconnecting (1 of 5)…"}, {2000, "Reconnecting (2 of 5)…"}, {4000, "Reconnecting (3 of 5)…"},
+        {8000, "Reconnecting (4 of 5)…"}, {16000, "Reconnecting (5 of 5)…"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.waiting.toStdString());
+        EXPECT_EQ(state(), MediaPlayer::Stopped);
+        EXPECT_EQ(line(), step.waiting);
+        ASSERT_EQ(clock.nextDue(), step.pause);
+        clock.advance(step.pause - 1);
+        EXPECT_EQ(state(), MediaPlayer::Stopped) << "not before the pause is over";
+        clock.advance(1);
+        EXPECT_EQ(state(), MediaPlayer::Transitioning);
+        EXPECT_EQ(line(), step.waiting);
+        EXPECT_EQ(session().engineAddress(), QString()) << "no engine here: the attempt waits for it";
+        failAttempt();
+    }
+    EXPECT_EQ(state(), MediaPlayer::Stopped);
+    EXPECT_EQ(clock.nextDue(), -1) << "five attempts, no more";
+    EXPECT_EQ(line(), "Stream not available: DZRH");
+    EXPECT_EQ(player->model().generation(), generation) << "the attempts are no new addresses";
+    EXPECT_EQ(player->URL(), station);
+}
+
+TEST_F(Reconnect, AnAttemptThatPlaysShowsPlayingAndASteadyStreamCountsAfresh)
+{
+    player->setURL(station);
+    playThenDrop();
+    clock.advance(1000);
+    failAttempt();
+    ASSERT_EQ(line(), "Reconnecting (2 of 5)…");
+    clock.advance(2000);
+    engine(Event::Playing);
+    EXPECT_EQ(line(), "Playing");
+    // A drop soon after counts on; one after steady play starts from 1.
+    engine(Event::ListEnded);
+    EXPECT_EQ(line(), "Reconnecting (3 of 5)…");
+    clock.advance(4000);
+    engine(Event::Playing);
+    clock.advance(VlcSession::SteadyPlayMs);
+    engine(Event::ListEnded);
+    EXPECT_EQ(line(), "Reconnecting (1 of 5)…");
+    EXPECT_EQ(clock.nextDue(), 1000);
+}
+
+TEST_F(Reconnect, ANewAddressStopOrCloseEndsTheReconnecting)
+{
+    const std::function<void()> interruptions[] = {
+        [&] { player->setURL(QStringLiteral("http://live.daxmoor.example/live2.asx")); },
+        [&] { session().stop(); },
+        [&] { player->close(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        player->setURL(station);
+        playThenDrop();
+        ASSERT_EQ(clock.nextDue(), 1000);
+        interrupt();
+        EXPECT_EQ(clock.nextDue(), -1);
+        EXPECT_EQ(session().reconnectAttempt(), 0);
+        EXPECT_FALSE(line().startsWith("Reconnecting"));
+        const int before = state();
+        clock.advance(60000);
+        EXPECT_EQ(state(), before);
+    }
+}
+
+TEST_F(Reconnect, ARecordedClipThatEndsAndALiveStreamThatNeverOpenedAreNotReopened)
+{
+    player->setURL(QStringLiteral("/nonexistent/clip.wmv"));
+    playThenDrop();
+    EXPECT_EQ(state(), MediaPlayer::Stopped);
+    EXPECT_EQ(line(), "Stopped");
+    EXPECT_EQ(clock.nextDue(), -1);
+
+    player->setURL(station);
+    player->setTitle(QStringLiteral("DZRH"));
+    failAttempt();
+    EXPECT_EQ(state(), MediaPlayer::Stopped);
+    EXPECT_EQ(clock.nextDue(), -1);
+    EXPECT_EQ(line(), "Stream not available: DZRH");
+    // Until the next address is set.
+    player->setURL(QStringLiteral("/nonexistent/clip.wmv"));
+    EXPECT_EQ(line(), "Connecting…");
+}
+
+// The real engine against the sample server: a missing file and a clip that plays.
+TEST(PlayerStatusWithEngine, AMissingFileSaysSoAndAGoodClipSaysPlaying)
+{
+    SampleServer server;
+    if (!server.start({QStringLiteral("--clip-seconds"), QStringLiteral("5")}))
+        GTEST_SKIP() << server.error().toStdString();
+    qputenv("http_proxy", server.proxyUrl().toUtf8());
+    VlcMediaPlayer player({QStringLiteral("--vout=dummy"), QStringLiteral("--aout=dummy")});
+    // As the window holds it: the bar below the box's edge, out of view.
+    QWidget box;
+    box.resize(496, 412);
+    player.view()->setParent(&box);
+    player.view()->setGeometry(0, 0, 496, 457);
+    box.show();
+    PlayerControlBar* bar = player.playerView()->controlBar();
+    QWidget* overlay = player.playerView()->statusOverlay();
+
+    const QString missing = QStringLiteral("http://media.elmstead.example/_404/vimora/vu/vu2/vu2-64.wmv");
+    player.setURL(missing);
+    player.setTitle(QStringLiteral("A debate"));
+    EXPECT_TRUE(waitFor([&] { return bar->status() == "File not found on the server"; }, 20000))
+        << bar->status().toStdString() << "\n" << server.log().toStdString();
+    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+    EXPECT_TRUE(overlay->isVisible()) << "seen with the control bar out of view";
+    player.view()->resize(496, 412);
+    EXPECT_FALSE(overlay->isVisible()) << "the bar in view says it";
+    player.view()->resize(496, 457);
+    EXPECT_TRUE(overlay->isVisible());
+
+    const QString live = QStringLiteral("http://live.daxmoor.example/_404/live1.asx");
+    player.setURL(live);
+    player.setTitle(QStringLiteral("Daxmoor Live 1"));
+    EXPECT_TRUE(waitFor([&] { return bar->status() == "Stream not available: Daxmoor Live 1"; }, 20000))
+        << bar->status().toStdString();
+
+    player.setURL(QStringLiteral("http://media.elmstead.example/vimora/vu/vu1/vu1-64.wmv"));
+    EXPECT_TRUE(waitFor([&] { return bar->status() == "Playing"; }, 20000)) << bar->status().toStdString();
+    EXPECT_EQ(player.playState(), MediaPlayer::Playing);
+    EXPECT_FALSE(overlay->isVisible()) << "nothing lies over a playing picture";
+    EXPECT_TRUE(waitFor([&] { return player.model().showsVideo(); }, 5000));
+    player.close();
+    EXPECT_FALSE(player.model().showsVideo());
+    qunsetenv("http_proxy");
+}
+
+}  // namespace
