@@ -28,6 +28,10 @@ const char* const kEngineArguments[] = {
     "--no-sub-autodetect-file",
     "--no-media-library",
     "--no-lua",
+    // The program holds the desktop's screen saver itself while it plays; the
+    // engine's own hold, made anew for every video window, opened a session bus
+    // connection each time and kept about a kilobyte of it.
+    "--no-disable-screensaver",
     // Video through the plain X11 outputs (XVideo where the server has it, else
     // shared-memory X11), not through OpenGL: the GL output loads a GL driver
     // (under a software renderer some 70 MB, and a tenth of a core to draw a
