@@ -11,6 +11,7 @@
 //
 // Needs an X display (the video draws into a native window).
 #include "app/ApplicationSetup.h"
+#include "app/DesktopScreenSaver.h"
 #include "app/MainWindow.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
@@ -84,6 +85,7 @@ struct Viewer {
     BrowserUrlCache urlCache;
     QtTrayIcon tray;
     QtWindowSystem windows;
+    DesktopScreenSaver screenSaver;
     VlcMediaPlayer* player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
     std::unique_ptr<MainWindow> window;
 
@@ -97,6 +99,7 @@ struct Viewer {
         platform.urlCache = &urlCache;
         platform.tray = &tray;
         platform.windows = &windows;
+        platform.screenSaver = &screenSaver;
         window = std::make_unique<MainWindow>(platform);
         window->show();
     }
