@@ -1,5 +1,7 @@
 #include "app/DesktopScreenSaver.h"
 
+#include "app/X11Connection.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -39,16 +41,6 @@ void uninhibit(uint cookie)
     call << cookie;
     QDBusConnection::sessionBus().send(call);
 }
-
-#ifdef VIMORA_HAS_XCB
-xcb_connection_t* x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-#endif
 
 // The longest and shortest pause between two resets of the X server's saver.
 constexpr int kLongestResetMs = 30000;
@@ -131,7 +123,7 @@ void DesktopScreenSaver::uninhibitOnBus()
 void DesktopScreenSaver::resetX11()
 {
 #ifdef VIMORA_HAS_XCB
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = X11Connection::connection();
     if (!connection)
         return;
     if (!m_x11Reset) {

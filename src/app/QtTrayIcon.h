@@ -32,8 +32,10 @@ private:
     QIcon m_pendingIcon;
     QString m_tip;
     bool m_added = false;
-    // Until the first look, the desktop is taken to have a notification area.
-    bool m_available = true;
+    // Until the first look, the desktop is taken to have no notification area,
+    // as most have none now: the window then starts with a taskbar entry and
+    // keeps it, instead of being mapped again under the window manager.
+    bool m_available = false;
     // While there is none, the desktop is looked at again now and then.
     QTimer* m_lookAgain = nullptr;
 };

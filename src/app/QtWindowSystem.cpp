@@ -1,10 +1,13 @@
 #include "app/QtWindowSystem.h"
 
+#include "app/X11Connection.h"
+
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -125,11 +128,47 @@ void QtWindowSystem::setTaskbarEntry(QWidget* window, bool on)
     // As for topmost, the native window keeps its place and its children (the
     // video draws into one); window managers read a window's type when it is
     // mapped, so a shown window is mapped again.
-    const bool shown = window->isVisible();
-    if (shown)
+    if (!window->isVisible()) {
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+        return;
+    }
+    if (!X11Connection::windowManagerRuns()) {
         handle->setVisible(false);
-    window->overrideWindowFlags(flags);
-    handle->setFlags(flags);
-    if (shown)
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
         handle->setVisible(true);
+        return;
+    }
+    remapUnderWindowManager(window, flags);
+}
+
+void QtWindowSystem::remapUnderWindowManager(QWidget* window, Qt::WindowFlags flags)
+{
+    // A window manager takes a mapped window, and lets an unmapped one go, in
+    // its own time. A window unmapped before it was taken, or mapped again
+    // before it was let go, is taken for one that is still going and stays off
+    // the screen. So each step waits for the manager (a second at the latest).
+    constexpr int IntervalMs = 10;
+    constexpr int MaxTries = 100;
+    auto* timer = new QTimer(window);
+    timer->setInterval(IntervalMs);
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, flags, unmapped = false, tries = 0]() mutable {
+        QWindow* handle = window->windowHandle();
+        const bool managed = handle && X11Connection::managedByWindowManager(handle);
+        if (handle && managed == unmapped && ++tries < MaxTries)
+            return;  // still taking it, or still letting it go
+        tries = 0;
+        if (!unmapped && handle) {
+            unmapped = true;
+            handle->setVisible(false);
+            window->overrideWindowFlags(flags);
+            handle->setFlags(flags);
+            return;
+        }
+        timer->deleteLater();
+        if (handle && !handle->isVisible())
+            handle->setVisible(true);
+    });
+    timer->start();
 }

@@ -25,6 +25,7 @@ public:
 
 private:
     static QString defaultPlatformName();
+    static void remapUnderWindowManager(QWidget* window, Qt::WindowFlags flags);
 
     bool m_canMakeTopmost;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+struct xcb_connection_t;
+class QWindow;
+
+// The application's own connection to the X server, for the few requests Qt
+// has no call for. Null on any other platform, or where the program was built
+// without the X client library.
+namespace X11Connection {
+
+xcb_connection_t* connection();
+
+// Whether a window manager runs on the display: one owns the screen's manager
+// selection (WM_S<screen>). False without X.
+bool windowManagerRuns();
+
+// Whether a window manager manages `window` now: the window's WM_STATE, which
+// the manager sets when it takes a window and removes when it lets it go, is
+// there and not Withdrawn. False without X or without a window manager.
+bool managedByWindowManager(const QWindow* window);
+
+}  // namespace X11Connection
