@@ -11,18 +11,7 @@ import os
 import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-
-def start_server(log, options):
-    server = subprocess.Popen(
-        [sys.executable, os.path.join(ROOT, "tools", "sample_server.py"), "--port", "0", "--log", log] + options,
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    line = server.stdout.readline().strip()
-    if not line.startswith("PORT "):
-        server.kill()
-        sys.exit("the sample server did not start: " + line)
-    return server, int(line[5:])
+from sampleserver import ROOT, start_server
 
 
 def run(build, arguments, server_options):

@@ -18,19 +18,7 @@ import subprocess
 import sys
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-
-def start_server(log):
-    server = subprocess.Popen(
-        [sys.executable, os.path.join(ROOT, "tools", "sample_server.py"), "--port", "0",
-         "--clip-seconds", "60", "--log", log],
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    line = server.stdout.readline().strip()
-    if not line.startswith("PORT "):
-        server.kill()
-        sys.exit("the sample server did not start: " + line)
-    return server, int(line[5:])
+from sampleserver import ROOT, start_server
 
 
 def vlc_command(proxy):
@@ -76,7 +64,7 @@ def main():
         sys.exit("no X display: run under xvfb-run")
 
     log = os.path.join(args.build, "bench-server.log")
-    server, port = start_server(log)
+    server, port = start_server(log, ["--clip-seconds", "60"])
     proxy = "http://127.0.0.1:%d" % port
     env = dict(os.environ, http_proxy=proxy, HTTP_PROXY=proxy, QT_QPA_PLATFORM="xcb")
     programs = [("Vimora", [os.path.join(args.build, "vimora")]),
