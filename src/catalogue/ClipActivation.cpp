@@ -4,6 +4,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "playback/MediaPlayer.h"
+#include "playback/QuestionSeries.h"
 #include "web/Shell.h"
 #include "web/WebPane.h"
 
@@ -58,7 +59,7 @@ void ClipActivation::click(int n)
         panel.QuestionText = slot.Excerpt;
         m_c.webBrowser1.setVisible(false);
         mode == u"Paksa" ? PaksaButton() : AskButton();
-        m_c.player.setTitle(mode == u"Paksa" ? tip : QStringLiteral("Question %1").arg(tip));
+        m_c.player.setTitle(mode == u"Paksa" ? tip : QuestionSeries::titleOf(tip));
     } else if (mode == u"Radyo") {
         panel.CurrentPath = slot.Path;
         m_c.webBrowser1.setVisible(false);

@@ -40,7 +40,7 @@ QString QuestionSeries::address(qint32 n) const
 void QuestionSeries::playQuestion()
 {
     m_c.player.setURL(address(QuestionNumber));
-    m_c.player.setTitle(QStringLiteral("Question %1").arg(QuestionNumberText));
+    m_c.player.setTitle(titleOf(QuestionNumberText));
 }
 
 void QuestionSeries::writeBox(const QString& text)

@@ -29,6 +29,8 @@ public:
     // Beyond this depth a change jumps to its number inside the innermost run
     // instead of starting a run of its own.
     static constexpr int MaxNesting = 64;
+    // What the player calls a question while it plays.
+    static QString titleOf(const QString& number) { return QStringLiteral("Question %1").arg(number); }
 
     struct Controls {
         ButtonEx& contPlay;  // QAContPlay
