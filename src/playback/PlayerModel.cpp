@@ -2,15 +2,15 @@
 
 #include <QThread>
 
-void PlayerModel::startLoad(const QString& address, int state)
+void PlayerModel::startLoad(const QString& address, int state, const QString& title)
 {
     Q_ASSERT(QThread::currentThread() == thread());
     m_address = address;
     ++m_generation;
     const bool stateChanges = state != m_state;
-    const bool presentationChanges = !m_title.isEmpty() || m_showsVideo;
+    const bool presentationChanges = title != m_title || m_showsVideo;
     m_state = state;
-    m_title.clear();
+    m_title = title;
     m_showsVideo = false;
     emit changed();
     if (stateChanges)

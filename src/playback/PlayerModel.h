@@ -23,9 +23,9 @@ public:
     // Whether the engine shows a picture (a sound-only station shows none).
     bool showsVideo() const { return m_showsVideo; }
 
-    // A new address (empty for a close) in the given state, as a new generation;
-    // it has no title, and shows no picture yet.
-    void startLoad(const QString& address, int state);
+    // A new address (empty for a close) in the given state, as a new generation,
+    // under the given title (none by default); it shows no picture yet.
+    void startLoad(const QString& address, int state, const QString& title = QString());
     void setState(int state);
     void setTitle(const QString& title);
     void setShowsVideo(bool on);

@@ -21,11 +21,11 @@ QString nameOf(const QString& address)
 
 }  // namespace
 
-void PlayerStatus::startAddress(const QString& address, bool live)
+void PlayerStatus::startAddress(const QString& address, bool live, const QString& title)
 {
     m_address = address;
     m_live = live;
-    m_title.clear();
+    m_title = title;
     m_buffering = -1;
     m_reconnect = m_reconnectOf = 0;
     m_failure = Failure::None;

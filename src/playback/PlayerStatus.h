@@ -27,7 +27,7 @@ public:
     // A new address: what it is called, and whether it is a live stream or a
     // station (not a recorded clip). Clears the failure, the reconnect count and
     // the buffer fill.
-    void startAddress(const QString& address, bool live);
+    void startAddress(const QString& address, bool live, const QString& title = QString());
     void setTitle(const QString& title);
     void setState(int playState);
     // The buffer filling, in percent; below 0 or from 100 on it is full.

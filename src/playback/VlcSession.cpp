@@ -161,9 +161,14 @@ bool VlcSession::hasEngine() const
 
 void VlcSession::setURL(const QString& url)
 {
+    load(url, QString());
+}
+
+void VlcSession::load(const QString& url, const QString& title)
+{
     dropAddress();
-    m_status.startAddress(url, isLiveAddress(url));
-    m_model.startLoad(url, url.isEmpty() ? MediaPlayer::Stopped : MediaPlayer::Transitioning);
+    m_status.startAddress(url, isLiveAddress(url), title);
+    m_model.startLoad(url, url.isEmpty() ? MediaPlayer::Stopped : MediaPlayer::Transitioning, title);
     if (!url.isEmpty())
         startAddress();
 }
@@ -194,10 +199,8 @@ void VlcSession::stop()
 {
     dropAddress();
     const QString url = m_model.address();
-    const QString title = m_model.title();
-    m_status.startAddress(url, isLiveAddress(url));
-    m_model.startLoad(url, MediaPlayer::Stopped);
-    m_model.setTitle(title);
+    m_status.startAddress(url, isLiveAddress(url), m_model.title());
+    m_model.startLoad(url, MediaPlayer::Stopped, m_model.title());
 }
 
 void VlcSession::dropAddress()
@@ -262,11 +265,8 @@ void VlcSession::togglePause()
     if (!m_load || m_model.state() == MediaPlayer::Stopped) {
         // After a stop or the end the address plays again from its start, under
         // the same name.
-        if (!m_model.address().isEmpty()) {
-            const QString title = m_model.title();
-            setURL(m_model.address());
-            m_model.setTitle(title);
-        }
+        if (!m_model.address().isEmpty())
+            load(m_model.address(), m_model.title());
         return;
     }
     libvlc_media_list_player_set_pause(m_load->listPlayer.get(), m_model.state() == MediaPlayer::Paused ? 0 : 1);

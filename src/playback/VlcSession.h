@@ -138,6 +138,8 @@ private:
     void handle(EngineEvent event, float value);
     void playPendingAddress();
     // Hands the model's address to the engine, reading it first where it is a playlist.
+    // A new address under the given title: setURL's work.
+    void load(const QString& url, const QString& title);
     void startAddress();
     void play();
     void entriesResolved(quint64 generation, const QList<QStringList>& entries);
