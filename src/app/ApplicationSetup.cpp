@@ -10,6 +10,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef VIMORA_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace ApplicationSetup {
 
@@ -54,6 +57,14 @@ void decodePictures()
     QStringList pictures = PictureDecoder::picturesIn(QStringLiteral(":/skins"));
     pictures << PhotoStore().path(29);  // the large viewer's background
     PictureDecoder::decodeAhead(pictures);
+}
+
+void loadFontConfiguration()
+{
+#ifdef VIMORA_HAVE_FONTCONFIG
+    // The font database uses the library's default configuration, read here once.
+    FcInit();
+#endif
 }
 
 void loadFonts()

@@ -14,6 +14,10 @@ void afterApplication();
 // Safe on any thread, also before the application exists.
 void decodePictures();
 
+// Reads the system's font configuration, the slowest part of loading the font
+// database; unlike loadFonts() it needs no application.
+void loadFontConfiguration();
+
 // Loads the font database and the window's fonts. Safe on any thread once the
 // application exists; the program runs it beside its start-up checks.
 void loadFonts();

@@ -16,7 +16,7 @@ Sources::Sources()
 {
 }
 
-QStringList faults(const Sources& sources)
+QStringList dataFaults(const Sources& sources)
 {
     QStringList out = WindowLayout::check(sources.layout);
     QString error;
@@ -26,6 +26,11 @@ QStringList faults(const Sources& sources)
         Catalogue::load(sources.catalogue, &error);
     if (!error.isEmpty())
         out << error;
+    return out;
+}
+
+QStringList pictureFaults(const Sources& sources)
+{
     // The pictures' headers are read, not the pictures: most of them are shown
     // only later, if at all, and decoding all of them would slow start-up.
     const auto readable = [](const QString& path) {
@@ -42,14 +47,24 @@ QStringList faults(const Sources& sources)
         if (!readable(path))
             broken << path;
     }
+    QStringList out;
     for (const QString& path : broken)
         out << QStringLiteral("%1: no picture there, or not one that loads").arg(path);
     return out;
 }
 
+QStringList faults(const Sources& sources)
+{
+    return dataFaults(sources) + pictureFaults(sources);
+}
+
 void requireSound(const Sources& sources)
 {
-    const QStringList found = faults(sources);
+    requireNone(faults(sources));
+}
+
+void requireNone(const QStringList& found)
+{
     if (found.isEmpty())
         return;
     for (const QString& fault : found)

@@ -21,9 +21,15 @@ struct Sources {
 
 // One line per fault found; none when the data is sound.
 QStringList faults(const Sources& sources = {});
+// The two halves of faults(): the layout store and the catalogue; and the
+// pictures, which need no application (start-up checks them on another thread).
+QStringList dataFaults(const Sources& sources = {});
+QStringList pictureFaults(const Sources& sources = {});
 
 // The start-up check: when anything is wrong, writes each fault to stderr and
 // ends the process at once with exit code 2; otherwise returns.
 void requireSound(const Sources& sources = {});
+// The same for faults already found.
+void requireNone(const QStringList& found);
 
 }  // namespace BuiltInData

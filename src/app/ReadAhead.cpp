@@ -1,12 +1,19 @@
 #include "app/ReadAhead.h"
 
 #include "app/ApplicationSetup.h"
+#include "app/BuiltInData.h"
+#include "app/WindowLayout.h"
 #include "catalogue/Catalogue.h"
 
 ReadAhead::ReadAhead()
-    : m_pictures(ApplicationSetup::decodePictures)
+    : m_pictures([this] {
+        ApplicationSetup::decodePictures();
+        m_pictureFaults = BuiltInData::pictureFaults();
+    })
     , m_dataAndFonts([application = m_application.get_future()]() mutable {
+        WindowLayout::readAhead();
         Catalogue::instance();
+        ApplicationSetup::loadFontConfiguration();
         application.wait();
         ApplicationSetup::loadFonts();
     })
@@ -26,10 +33,11 @@ void ReadAhead::applicationReady()
     }
 }
 
-void ReadAhead::finishPictures()
+QStringList ReadAhead::finishPictures()
 {
     if (m_pictures.joinable())
         m_pictures.join();
+    return m_pictureFaults;
 }
 
 void ReadAhead::finish()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QStringList>
+
 #include <future>
 #include <thread>
 
 // Reads what the window needs first on the other core while the application
-// starts: the pictures on one thread; the catalogue, then (once the
+// starts: the pictures (decoded, and the built-in ones checked) on one thread;
+// the layout store, the catalogue and the font configuration, then (once the
 // application exists) the font database on another. The window is built the
 // same way without it, only later.
 class ReadAhead {
@@ -14,8 +17,9 @@ public:
 
     // The application exists: the fonts may load.
     void applicationReady();
-    // Waits for the pictures.
-    void finishPictures();
+    // Waits for the pictures; what is wrong with the built-in ones, one line
+    // per fault.
+    QStringList finishPictures();
     // Waits for everything.
     void finish();
 
@@ -25,6 +29,7 @@ public:
 private:
     std::promise<void> m_application;
     bool m_applicationReady = false;
+    QStringList m_pictureFaults;
     std::thread m_pictures;
     std::thread m_dataAndFonts;
 };

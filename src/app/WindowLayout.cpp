@@ -7,6 +7,7 @@
 #include "widgets/SystemColors.h"
 
 #include <QMetaProperty>
+#include <QMutex>
 #include <QPixmap>
 #include <QHash>
 #include <QSet>
@@ -122,12 +123,15 @@ void checkControls(const QString& path, const LayoutFile& file, bool buttons, QS
 }
 
 // A layout file, parsed. The built-in files (resources) never change and are
-// parsed once, for start-up's check and for building the window; any other
-// file is read anew.
+// parsed once, for start-up's check and for building the window, perhaps on
+// another thread ahead of both (a caller meanwhile waits for it); any other file
+// is read anew.
 std::shared_ptr<const LayoutFile> parsed(const QString& path, QString* error = nullptr)
 {
+    static QMutex mutex;
     static QHash<QString, std::shared_ptr<const LayoutFile>> builtIn;
     const bool isBuiltIn = path.startsWith(QLatin1String(":/"));
+    QMutexLocker lock(isBuiltIn ? &mutex : nullptr);
     if (isBuiltIn) {
         if (auto found = builtIn.value(path))
             return found;
@@ -185,6 +189,12 @@ void buildButtons(QWidget* window, const QString& path)
 }
 
 }  // namespace
+
+void WindowLayout::readAhead(const Sources& sources)
+{
+    parsed(sources.containers);
+    parsed(sources.buttons);
+}
 
 QStringList WindowLayout::check(const Sources& sources)
 {

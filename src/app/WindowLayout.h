@@ -17,6 +17,10 @@ struct Sources {
     QString window = QStringLiteral("Vimora");
 };
 
+// Reads the built-in files of the store, so that check() and build() find them
+// read. Safe on any thread; check() and build() wait for a file being read.
+void readAhead(const Sources& sources = {});
+
 // Reads the store and checks what building the window relies on: both files
 // parse; every control is named once and names as its parent the window or a
 // container or button that comes before it; Left, Top, Width and Height are

@@ -19,9 +19,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ApplicationSetup::afterApplication();
     readAhead.applicationReady();
-    readAhead.finishPictures();
-    // Broken built-in data ends the program here, before any window exists.
-    BuiltInData::requireSound();
+    // Broken built-in data ends the program here, before any window exists. The
+    // layout's check loads its pictures, so the decoded ones must be there first.
+    const QStringList pictureFaults = readAhead.finishPictures();
+    BuiltInData::requireNone(BuiltInData::dataFaults() + pictureFaults);
 
     DesktopShell shell;
     BrowserUrlCache urlCache;

@@ -217,7 +217,9 @@ void VlcPlayerView::layoutChildren()
     m_bar->setGeometry(0, barTop, width(), PlayerControlBar::BarHeight);
     if (!m_fullScreen)
         m_surface->setGeometry(0, 0, width(), barTop);
-    placeStatusOverlay();
+    // A hidden overlay is placed when it is shown (measuring its text loads a font).
+    if (m_statusOverlay->isVisibleTo(this))
+        placeStatusOverlay();
 }
 
 bool VlcPlayerView::eventFilter(QObject* watched, QEvent* event)

@@ -17,6 +17,9 @@ struct PictureLibrary {
     QHash<QString, QPixmap> byPath;
     QHash<qint64, QString> pathByKey;
     QHash<qint64, QPoint> hotspotByKey;
+    // Making a cursor converts its picture into the system's cursor form; the
+    // buttons that share one loaded picture share one cursor.
+    QHash<qint64, QCursor> cursorByKey;
 };
 
 PictureLibrary& library()
@@ -134,8 +137,15 @@ QPoint hotspot(const QPixmap& picture)
 
 QCursor cursor(const QPixmap& picture)
 {
+    PictureLibrary& lib = library();
+    const auto it = lib.cursorByKey.constFind(picture.cacheKey());
+    if (it != lib.cursorByKey.constEnd())
+        return *it;
     const QPoint spot = hotspot(picture);
-    return QCursor(picture, spot.x(), spot.y());
+    const QCursor made(picture, spot.x(), spot.y());
+    if (lib.pathByKey.contains(picture.cacheKey()))
+        lib.cursorByKey.insert(picture.cacheKey(), made);
+    return made;
 }
 
 }  // namespace StoredValues
