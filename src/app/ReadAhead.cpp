@@ -5,12 +5,16 @@
 #include "app/WindowLayout.h"
 #include "catalogue/Catalogue.h"
 
+// Until the application exists, these threads use no part of Qt that looks for
+// plugins: making the application resets the paths they are looked for along.
 ReadAhead::ReadAhead()
-    : m_pictures([this] {
+    : m_applicationMade(m_application.get_future().share())
+    , m_pictures([this, application = m_applicationMade] {
         ApplicationSetup::decodePictures();
+        application.wait();
         m_pictureFaults = BuiltInData::pictureFaults();
     })
-    , m_dataAndFonts([application = m_application.get_future()]() mutable {
+    , m_dataAndFonts([application = m_applicationMade] {
         WindowLayout::readAhead();
         Catalogue::instance();
         ApplicationSetup::loadFontConfiguration();
@@ -42,11 +46,10 @@ QStringList ReadAhead::finishPictures()
 
 void ReadAhead::finish()
 {
+    // Without an application both threads would wait for ever: they are let go
+    // past that step (what they do then is harmless).
+    applicationReady();
     finishPictures();
-    if (m_dataAndFonts.joinable()) {
-        // Without an application the fonts cannot load: the thread is let go
-        // past that step (it then loads them, which is harmless).
-        applicationReady();
+    if (m_dataAndFonts.joinable())
         m_dataAndFonts.join();
-    }
 }

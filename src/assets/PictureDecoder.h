@@ -10,8 +10,16 @@
 // the application starts, and the window then takes them from here.
 namespace PictureDecoder {
 
-// Decodes the pictures and keeps them until taken. Safe on any thread.
+// Decodes the pictures and keeps them until taken. Safe on any thread at any
+// time, also while the application is being made: PNG files are decoded by the
+// PNG library alone, since Qt's image readers look for their plugins along the
+// application's library paths, which making the application rebuilds unguarded.
+// Other files are left to take().
 void decodeAhead(const QStringList& paths);
+
+// A PNG file decoded as decodeAhead() does: the same pixels as QImage reads,
+// opaque ones as RGB32 and others as ARGB32; a null image for anything else.
+QImage decodePng(const QString& path);
 
 // Every picture of a built-in folder (":/skins") but the double-size versions
 // ("name@2x.png", see HighDensityPictures), for decodeAhead.

@@ -4,9 +4,13 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "support/TestSupport.h"
 #include "widgets/ButtonEx.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -201,4 +205,31 @@ TEST(StartUp, AtRatioOneNoDoubleSizePictureIsRead)
         w.window->grab();
     }
     EXPECT_EQ(HighDensityPictures::readCount(), 0);
+}
+
+// Pictures decoded ahead (by the PNG library, on another thread) must be the
+// pictures Qt itself reads: every built-in one, palette, grey, opaque or not.
+TEST(StartUp, PicturesDecodedAheadAreThePicturesQtReads)
+{
+    QStringList paths;
+    for (const char* folder : {":/skins", ":/photos", ":/cursors", ":/icons"}) {
+        QDirIterator it(QString::fromLatin1(folder), {QStringLiteral("*.png")}, QDir::Files);
+        while (it.hasNext())
+            paths << it.next();
+    }
+    ASSERT_GT(paths.size(), 300);
+    for (const QString& path : std::as_const(paths)) {
+        const QImage ahead = PictureDecoder::decodePng(path);
+        const QImage qt(path);
+        ASSERT_FALSE(ahead.isNull()) << qPrintable(path);
+        EXPECT_EQ(ahead, qt.convertToFormat(ahead.format())) << qPrintable(path);
+        EXPECT_EQ(ahead.hasAlphaChannel(), qt.hasAlphaChannel()) << qPrintable(path);
+    }
+    const QString notPng = QDir(TestSupport::tempDir()).filePath(QStringLiteral("not-a-picture.png"));
+    QFile file(notPng);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG\r\n\x1a\n but cut off");
+    file.close();
+    EXPECT_TRUE(PictureDecoder::decodePng(notPng).isNull());
+    EXPECT_TRUE(PictureDecoder::decodePng(QStringLiteral(":/nowhere.png")).isNull());
 }
