@@ -313,6 +313,22 @@ void MainWindow::stackVideoBox()
     m_platform.webBrowser2->raise();
 }
 
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    QWidget* const from = focusWidget() ? focusWidget() : this;
+    QWidget* at = from;
+    do {
+        at = next ? at->nextInFocusChain() : at->previousInFocusChain();
+        const bool stop = at->window() == this && (at->focusPolicy() & Qt::TabFocus) && at->isVisible()
+                          && at->isEnabled() && !at->visibleRegion().isEmpty();
+        if (stop) {
+            at->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (at != from);
+    return false;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::WinIdChange && watched == m_platform.player->view()) {

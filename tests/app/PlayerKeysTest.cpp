@@ -237,3 +237,39 @@ TEST_F(KeysFixture, AnOpenMenuKeepsItsKeys)
     EXPECT_EQ(player.URL(), kClip);
     menu->hide();
 }
+
+// Tab walks only what is in view: a topic button scrolled out of the strip, or a
+// control placed beyond the window's edge, takes no stop; the clip grid is
+// reached in a few dozen presses and Shift+Tab walks back the same way.
+TEST(PlayerKeys, TabStopsOnlyAtControlsInView)
+{
+    FakeWindow w;
+    MainWindow& win = *w.window;
+    win.show();
+    QApplication::setActiveWindow(&win);
+    win.setFocus();
+    const auto inView = [&win](QWidget* at) {
+        return at && at->window() == &win && !at->visibleRegion().isEmpty();
+    };
+    QStringList forward;
+    int toGrid = -1;
+    for (int press = 1; press <= 200 && toGrid < 0; ++press) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &win, Qt::Key_Tab);
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_TRUE(inView(at)) << "press " << press << " went to " << (at ? qPrintable(at->objectName()) : "nothing");
+        forward << at->objectName();
+        if (at->objectName() == QLatin1String("ClipButton1"))
+            toGrid = press;
+    }
+    EXPECT_GT(toGrid, 0) << "Tab never reached the clip grid";
+    EXPECT_LT(toGrid, 80);
+    EXPECT_FALSE(forward.contains(QStringLiteral("SegBut09"))) << "scrolled out of the strip";
+    EXPECT_TRUE(forward.contains(QStringLiteral("SegBut08")));
+    EXPECT_FALSE(forward.contains(QStringLiteral("LargeViewer"))) << "beyond the window's edge";
+    QStringList backward;
+    for (qsizetype i = 1; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(backward, forward.mid(0, forward.size() - 1));
+}
