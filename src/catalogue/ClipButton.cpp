@@ -123,7 +123,11 @@ void ClipButton::paintEvent(QPaintEvent*)
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
     if (hasFocus()) {
+        // Dots of both black and white, seen on a dark picture as on a light one.
+        const QRect focus = r.adjusted(3, 3, -4, -4);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(focus);
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(r.adjusted(3, 3, -4, -4));
+        p.drawRect(focus);
     }
 }

@@ -113,3 +113,22 @@ TEST_F(FocusFixture, TabWalksEveryGridInTheOrderItIsSeenAndShiftTabWalksBack)
     }
     EXPECT_EQ(w.fakes.player->urls, QStringList()) << "walking plays nothing";
 }
+
+// The focus frame must show on the dark debate pictures as on a light one: it
+// has white in it, and the unfocused button has none there.
+TEST_F(FocusFixture, TheFocusFrameShowsOnADarkPicture)
+{
+    ClipButton* button = panel.button(1);
+    const auto whiteOnFrame = [button] {
+        const QImage shot = button->grab().toImage();
+        const QRect frame = button->rect().adjusted(3, 3, -4, -4);
+        int white = 0;
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            white += shot.pixelColor(x, frame.top()) == QColor(Qt::white);
+        return white;
+    };
+    panel.button(2)->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(whiteOnFrame(), 0) << "the picture of topic 1's first clip is dark";
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_GT(whiteOnFrame(), button->width() / 4);
+}
