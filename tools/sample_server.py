@@ -131,6 +131,14 @@ PLAYLIST_STYLES = {
             '<entry><ref href="{clip}"/></entry></asx>\n',
     # A playlist whose only entry is the playlist itself, query and all.
     "self": '<asx version="3.0"><entry><ref href="{itself}"/></entry></asx>\n',
+    # An entry whose address is another playlist (the plain one).
+    "nested": '<asx version="3.0"><entry><ref href="{here}?style=plain"/></entry></asx>\n',
+    # An entry whose first address is a playlist that is not there, then the clip.
+    "nestedmissing": '<asx version="3.0"><entry><ref href="{missingplaylist}"/>'
+                     '<ref href="{clip}"/></entry></asx>\n',
+    # Two playlists whose entries name each other.
+    "ping": '<asx version="3.0"><entry><ref href="{here}?style=pong"/></entry></asx>\n',
+    "pong": '<asx version="3.0"><entry><ref href="{here}?style=ping"/></entry></asx>\n',
     # Broken markup: an unclosed title and tag, an unknown entity, references
     # without an address or with one that is no address, an entry left open,
     # the playlist's end tag cut; the clip is in the second entry.
@@ -149,6 +157,7 @@ def playlist_text(style, parts, path):
     here = urlunsplit((parts.scheme, parts.netloc, path, "", ""))
     itself = urlunsplit((parts.scheme, parts.netloc, path, parts.query, ""))
     missing = urlunsplit((parts.scheme, parts.netloc, "/_404" + stem + ".wmv", "", ""))
+    missingplaylist = urlunsplit((parts.scheme, parts.netloc, "/_404" + path, "", ""))
     mms = urlunsplit(("mms", parts.netloc, stem + ".wmv", "", ""))
     slow = urlunsplit((parts.scheme, parts.netloc, "/_slow" + stem + ".wmv", "", ""))
     second = urlunsplit((parts.scheme, parts.netloc, stem + "-2.wmv", "", ""))
@@ -156,8 +165,8 @@ def playlist_text(style, parts, path):
     text = PLAYLIST_STYLES.get(style, PLAYLIST_STYLES["plain"])
     escape = html.escape
     return text.format(clip=escape(clip), here=escape(here), itself=escape(itself), missing=escape(missing),
-                       mms=escape(mms), name=escape(name), slow=escape(slow),
-                       second=escape(second)).encode("utf-8")
+                       missingplaylist=escape(missingplaylist), mms=escape(mms), name=escape(name),
+                       slow=escape(slow), second=escape(second)).encode("utf-8")
 
 
 # The clip lengths, in seconds, that scripts/run, the tests and the benchmarks

@@ -49,7 +49,11 @@ void PlaylistResolver::fetchNext()
             continue;
         const Slot slot = m_slots[i];
         if (slot.depth > MaxDepth || m_seen.contains(addressKey(slot.ref))) {
-            m_slots.removeAt(i--);
+            // Not read again: the entry's other addresses, if any, stand in.
+            m_slots.removeAt(i);
+            if (!slot.alternatives.isEmpty())
+                m_slots.insert(i, entryFor(slot.alternatives, slot.depth - 1));
+            --i;
             continue;
         }
         m_seen.insert(addressKey(slot.ref));
@@ -82,24 +86,31 @@ void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
             at = i;
     if (at < 0)
         return;
+    // An entry's other addresses, for when its playlist gives nothing.
+    const QStringList fallback = m_slots[at].alternatives;
     m_slots.removeAt(at);
+    const auto giveUp = [&] {
+        if (!fallback.isEmpty())
+            m_slots.insert(at, entryFor(fallback, pending.depth - 1));
+        fetchNext();
+    };
     if (reply->property("oversized").toBool()) {
-        m_slots.insert(at, {AsxPlaylist::addressesFor(pending.url), {}, pending.depth});
+        m_slots.insert(at, entryFor(AsxPlaylist::addressesFor(pending.url) + fallback, pending.depth - 1));
         fetchNext();
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        fetchNext();
+        giveUp();
         return;
     }
     const QByteArray data = reply->read(kLargestPlaylist);
     if (data.trimmed().isEmpty()) {
-        fetchNext();  // an empty playlist: nothing to play
+        giveUp();  // an empty playlist: nothing to play
         return;
     }
     if (!data.left(4096).toLower().contains("<asx")) {
         // Not a playlist after all: the engine reads the address itself.
-        m_slots.insert(at, {AsxPlaylist::addressesFor(pending.url), {}, pending.depth});
+        m_slots.insert(at, entryFor(AsxPlaylist::addressesFor(pending.url) + fallback, pending.depth - 1));
         fetchNext();
         return;
     }
@@ -115,17 +126,37 @@ void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
             continue;
         }
         QStringList alternatives;
-        for (const QString& ref : item.alternatives) {
-            // A reference to a playlist read here already (the playlist itself,
-            // say) is a cycle. It is not handed on: the engine reads a playlist
-            // it is given into its entries with no such guard, and would fetch
-            // it again and again, never playing and never ending.
-            if (!m_playlists.contains(addressKey(ref)))
-                alternatives << AsxPlaylist::addressesFor(ref);
-        }
-        found.append({alternatives, {}, pending.depth});
+        for (const QString& ref : item.alternatives)
+            alternatives << AsxPlaylist::addressesFor(ref);
+        found.append(entryFor(alternatives, pending.depth));
+    }
+    if (found.isEmpty()) {
+        giveUp();
+        return;
     }
     for (qsizetype i = 0; i < found.size(); ++i)
         m_slots.insert(at + i, found[i]);
     fetchNext();
+}
+
+PlaylistResolver::Slot PlaylistResolver::entryFor(const QStringList& alternatives, int depth) const
+{
+    Slot entry{{}, {}, depth};
+    for (const QString& address : alternatives) {
+        const QString key = addressKey(address);
+        // A playlist read here already (the playlist itself, say) is a cycle and
+        // is not handed on. Nor is one not read yet: it is read here, where a
+        // cycle through it shows. The engine reads a playlist it is given into
+        // its entries with no such guard, and would fetch a cycle again and
+        // again, never playing and never ending.
+        if (m_playlists.contains(key))
+            continue;
+        if (entry.ref.isEmpty() && AsxPlaylist::isPlaylistAddress(address) && !m_seen.contains(key)) {
+            entry.ref = address;
+            entry.depth = depth + 1;
+            continue;
+        }
+        entry.alternatives << address;
+    }
+    return entry;
 }

@@ -11,9 +11,9 @@ class QNetworkReply;
 
 // Turns a playlist address into the concrete addresses the engine plays: reads
 // the ASX text over the network (through the proxy the environment names, as
-// the engine does), follows entry references in place up to MaxDepth levels,
-// never the same playlist twice (nor hands one read already to the engine as an
-// entry), and gives each entry's alternatives in order.
+// the engine does), follows entry references, and entries that name a
+// playlist, in place up to MaxDepth levels, never the same playlist twice (nor
+// hands a playlist to the engine), and gives each entry's alternatives in order.
 // An address that does not answer with a playlist is handed on as it is; one
 // that cannot be read at all gives no entries.
 class PlaylistResolver : public QObject {
@@ -41,12 +41,17 @@ private:
 
     QNetworkAccessManager* m_network;
     // Entries found so far, and what still has to be read, in play order: an
-    // entry reference is read where it stands.
+    // entry reference, or an entry's address that names a playlist, is read
+    // where it stands. A slot with a `ref` still to read keeps in
+    // `alternatives` the entry's other addresses, which stand in when the
+    // playlist gives nothing.
     struct Slot {
         QStringList alternatives;
         QString ref;
         int depth = 0;
     };
+    // The slot of an entry of a playlist at `depth` with these addresses.
+    Slot entryFor(const QStringList& alternatives, int depth) const;
     QList<Slot> m_slots;
     QSet<QString> m_seen;       // every address read, as addressKey() spells it
     QSet<QString> m_playlists;  // those of them that were playlists

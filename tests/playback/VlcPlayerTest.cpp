@@ -495,6 +495,9 @@ TEST_F(Playlists, EveryStyleReachesItsClipOrEndsStopped)
         {"malformed", clip},    // past the references that are no addresses, to the second entry
         {"empty", {}},          {"truncated", {}},
         {"self", {}},           // its one entry is the playlist itself
+        {"nested", clip},       // its one entry is another playlist
+        {"nestedmissing", clip},  // past a playlist that is not there, to the clip
+        {"ping", {}},           // its entry is a playlist whose entry is this one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
@@ -512,6 +515,8 @@ TEST_F(Playlists, EveryStyleReachesItsClipOrEndsStopped)
     EXPECT_EQ(server.served(live + QStringLiteral("?style=empty")), 1) << "an empty playlist is not handed to the engine";
     EXPECT_EQ(server.served(live + QStringLiteral("?style=loop")), 1) << "the playlist that refers to itself is read once";
     EXPECT_EQ(server.served(live + QStringLiteral("?style=self")), 1) << "the playlist whose entry is itself is read once";
+    EXPECT_EQ(server.served(live + QStringLiteral("?style=ping")), 1) << "two playlists naming each other are read once";
+    EXPECT_EQ(server.served(live + QStringLiteral("?style=pong")), 1);
 
     // A playlist that is not there ends stopped too.
     player->setURL(QStringLiteral("http://live.daxmoor.example/_404/gone.asx"));
