@@ -42,6 +42,10 @@ int main(int argc, char** argv)
     readAhead.finish();
     MainWindow window(platform);
     window.show();
+    // The new window takes the keyboard, as a program the user has just started
+    // does: a window manager gives it that, and on a display without one this
+    // request does.
+    window.activateWindow();
     // Puts the window on screen now, before the event loop's first round of
     // deferred work (the notification-area icon, the media engine) begins.
     QGuiApplication::sync();
