@@ -58,11 +58,6 @@ QStringList faults(const Sources& sources)
     return dataFaults(sources) + pictureFaults(sources);
 }
 
-void requireSound(const Sources& sources)
-{
-    requireNone(faults(sources));
-}
-
 void requireNone(const QStringList& found)
 {
     if (found.isEmpty())

@@ -26,10 +26,8 @@ QStringList faults(const Sources& sources = {});
 QStringList dataFaults(const Sources& sources = {});
 QStringList pictureFaults(const Sources& sources = {});
 
-// The start-up check: when anything is wrong, writes each fault to stderr and
-// ends the process at once with exit code 2; otherwise returns.
-void requireSound(const Sources& sources = {});
-// The same for faults already found.
+// The start-up check, given the faults found: when there are any, writes each
+// to stderr and ends the process at once with exit code 2; otherwise returns.
 void requireNone(const QStringList& found);
 
 }  // namespace BuiltInData

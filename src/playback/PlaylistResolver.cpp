@@ -49,11 +49,7 @@ void PlaylistResolver::fetchNext()
             continue;
         const Slot slot = m_slots[i];
         if (slot.depth > MaxDepth || m_seen.contains(addressKey(slot.ref))) {
-            // Not read again: the entry's other addresses, if any, stand in.
-            m_slots.removeAt(i);
-            if (!slot.alternatives.isEmpty())
-                m_slots.insert(i, entryFor(slot.alternatives, slot.depth - 1));
-            --i;
+            standIn(i--, {});  // not read again
             continue;
         }
         m_seen.insert(addressKey(slot.ref));
@@ -86,32 +82,27 @@ void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
             at = i;
     if (at < 0)
         return;
-    // An entry's other addresses, for when its playlist gives nothing.
-    const QStringList fallback = m_slots[at].alternatives;
-    m_slots.removeAt(at);
-    const auto giveUp = [&] {
-        if (!fallback.isEmpty())
-            m_slots.insert(at, entryFor(fallback, pending.depth - 1));
+    const auto standInAndGoOn = [&](const QStringList& first) {
+        standIn(at, first);
         fetchNext();
     };
+    // A body too large for a playlist, or no playlist after all: the engine
+    // reads the address itself.
     if (reply->property("oversized").toBool()) {
-        m_slots.insert(at, entryFor(AsxPlaylist::addressesFor(pending.url) + fallback, pending.depth - 1));
-        fetchNext();
+        standInAndGoOn(AsxPlaylist::addressesFor(pending.url));
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        giveUp();
+        standInAndGoOn({});
         return;
     }
     const QByteArray data = reply->read(kLargestPlaylist);
     if (data.trimmed().isEmpty()) {
-        giveUp();  // an empty playlist: nothing to play
+        standInAndGoOn({});  // an empty playlist: nothing to play
         return;
     }
     if (!data.left(4096).toLower().contains("<asx")) {
-        // Not a playlist after all: the engine reads the address itself.
-        m_slots.insert(at, entryFor(AsxPlaylist::addressesFor(pending.url) + fallback, pending.depth - 1));
-        fetchNext();
+        standInAndGoOn(AsxPlaylist::addressesFor(pending.url));
         return;
     }
     // A playlist after all: known by the address asked for and, after any
@@ -131,12 +122,21 @@ void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
         found.append(entryFor(alternatives, pending.depth));
     }
     if (found.isEmpty()) {
-        giveUp();
+        standInAndGoOn({});
         return;
     }
+    m_slots.removeAt(at);
     for (qsizetype i = 0; i < found.size(); ++i)
         m_slots.insert(at + i, found[i]);
     fetchNext();
+}
+
+void PlaylistResolver::standIn(qsizetype at, const QStringList& first)
+{
+    const Slot slot = m_slots.takeAt(at);
+    const QStringList addresses = first + slot.alternatives;
+    if (!addresses.isEmpty())
+        m_slots.insert(at, entryFor(addresses, slot.depth - 1));
 }
 
 PlaylistResolver::Slot PlaylistResolver::entryFor(const QStringList& alternatives, int depth) const

@@ -52,6 +52,10 @@ private:
     };
     // The slot of an entry of a playlist at `depth` with these addresses.
     Slot entryFor(const QStringList& alternatives, int depth) const;
+    // In place of the slot at `at`, whose playlist is not read or gives nothing
+    // to play: an entry of `first`, then of the entry's other addresses; nothing
+    // when there are none.
+    void standIn(qsizetype at, const QStringList& first);
     QList<Slot> m_slots;
     QSet<QString> m_seen;       // every address read, as addressKey() spells it
     QSet<QString> m_playlists;  // those of them that were playlists

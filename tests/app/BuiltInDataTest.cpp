@@ -109,7 +109,7 @@ TEST(BuiltInData, BrokenDataStopsStartUpWithExitCodeTwo)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const BuiltInData::Sources broken = withLayoutEdit(QStringLiteral("window.ini"), QStringLiteral("Left=256"),
                                                        QStringLiteral("Left=wide"));
-    EXPECT_EXIT(BuiltInData::requireSound(broken), ::testing::ExitedWithCode(2),
+    EXPECT_EXIT(BuiltInData::requireNone(BuiltInData::faults(broken)), ::testing::ExitedWithCode(2),
                 "vimora: .*window.ini: \\[OrlaTitle\\] Left must be a whole number");
 }
 
