@@ -214,6 +214,9 @@ void MainWindow::buildControls()
                               {"mnuTraySmall", "&Mini Viewer"}};
     for (const auto& item : items)
         m_mnutray->addAction(QString::fromLatin1(item[1]))->setObjectName(QLatin1String(item[0]));
+    // The icon's way out, for a window hidden to it: the same exit as Sarado.
+    m_mnutray->addSeparator();
+    m_mnutray->addAction(QStringLiteral("Quit"))->setObjectName(QStringLiteral("mnuTrayQuit"));
 
     m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
     m_topicStrip = new TopicStrip(this, [this](int n) { loadTopic(n); });
@@ -275,6 +278,7 @@ void MainWindow::connectControls()
     const auto exit = [this] { m_platform.windows->exitProcess(1); };
     connect(button("ExitButton"), &ButtonEx::Click, this, exit);
     connect(button("Sarado"), &ButtonEx::Click, this, exit);
+    connect(findChild<QAction*>(QStringLiteral("mnuTrayQuit")), &QAction::triggered, this, exit);
     connect(m_alwaysOnTop, &ButtonEx::Click, this, [this] {
         m_platform.windows->MakeTopmost(this);
         m_alwaysOnTop->setEnabled(false);

@@ -1,9 +1,17 @@
 #include "app/QtTrayIcon.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
+
+namespace {
+// How often the area is looked for while the icon is added. On X11 Qt keeps
+// the area's window and follows its coming and going by the X server's events,
+// so a look is only a read of what Qt already knows.
+constexpr int LookAgainMs = 1000;
+}
 
 QtTrayIcon::QtTrayIcon(QObject* parent)
     : TrayIcon(parent)
@@ -15,30 +23,33 @@ void QtTrayIcon::add(const QIcon& icon)
     m_pendingIcon = icon;
     if (!m_added) {
         m_added = true;
-        QTimer::singleShot(0, this, &QtTrayIcon::showAdded);
+        QTimer::singleShot(0, this, &QtTrayIcon::look);
     }
 }
 
-namespace {
-constexpr int LookAgainMs = 5000;
+void QtTrayIcon::watchTheArea()
+{
+    if (!m_lookAgain) {
+        m_lookAgain = new QTimer(this);
+        m_lookAgain->setInterval(LookAgainMs);
+        connect(m_lookAgain, &QTimer::timeout, this, &QtTrayIcon::look);
+    }
+    if (!m_lookAgain->isActive())
+        m_lookAgain->start();
 }
 
-void QtTrayIcon::showAdded()
+void QtTrayIcon::look()
 {
     if (!m_added)
-        return;  // removed before it was shown
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        if (!m_lookAgain) {
-            m_lookAgain = new QTimer(this);
-            m_lookAgain->setInterval(LookAgainMs);
-            connect(m_lookAgain, &QTimer::timeout, this, &QtTrayIcon::showAdded);
-        }
-        m_lookAgain->start();
+        return;  // removed before it was shown, or since
+    watchTheArea();
+    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+    if (!available) {
+        if (m_icon)
+            m_icon->hide();
         setAvailable(false);
         return;
     }
-    if (m_lookAgain)
-        m_lookAgain->stop();
     if (!m_icon) {
         m_icon = new QSystemTrayIcon(this);
         connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -54,7 +65,11 @@ void QtTrayIcon::showAdded()
     }
     m_icon->setIcon(m_pendingIcon);
     m_icon->setToolTip(m_tip);
-    m_icon->show();
+    if (!m_available) {
+        // A new area: the icon is put into it afresh.
+        m_icon->hide();
+        m_icon->show();
+    }
     setAvailable(true);
 }
 

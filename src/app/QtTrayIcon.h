@@ -11,8 +11,11 @@ class QTimer;
 // The notification-area icon on Qt's system tray icon. The system's icon is
 // made when the icon is first added, once the event loop runs: finding the
 // desktop's notification area can take a while (a session bus to reach), and
-// the window comes first. Where the desktop has none, it is looked for every few
-// seconds, and the icon is shown when one appears.
+// the window comes first.
+//
+// The desktop's notification area can come and go while the program runs (its
+// host restarted, a panel removed): the icon follows it for as long as it is
+// added, looking again every second.
 class QtTrayIcon : public TrayIcon {
     Q_OBJECT
 public:
@@ -25,7 +28,8 @@ public:
     bool isAvailable() const override { return m_available; }
 
 private:
-    void showAdded();
+    void look();
+    void watchTheArea();
     void setAvailable(bool available);
 
     QSystemTrayIcon* m_icon = nullptr;
@@ -36,6 +40,5 @@ private:
     // as most have none now: the window then starts with a taskbar entry and
     // keeps it, instead of being mapped again under the window manager.
     bool m_available = false;
-    // While there is none, the desktop is looked at again now and then.
     QTimer* m_lookAgain = nullptr;
 };

@@ -75,11 +75,7 @@ bool TrayHook::TrayWindowProc(Message message)
 
     // 2. The icon's mouse events.
     if (message == Message::IconLeftButtonUp) {
-        window->show();
-        if (window->windowState() & Qt::WindowMinimized)
-            window->setWindowState(stateFlag(m_form.LastState()));
-        window->raise();
-        window->activateWindow();
+        bringBack();
         return true;
     }
     if (message == Message::IconRightButtonUp) {
@@ -94,7 +90,7 @@ bool TrayHook::TrayWindowProc(Message message)
     // 3. The system's minimise hides the window to the icon; a restore shows a
     // hidden window. Without a notification area both go on to the window.
     if (message == Message::Minimize && hidesToIcon()) {
-        window->setVisible(false);
+        hideToIcon();
         m_form.SetTrayMenuItems(1);
         return true;
     }
@@ -108,23 +104,49 @@ bool TrayHook::TrayWindowProc(Message message)
     return false;
 }
 
+void TrayHook::bringBack()
+{
+    QWidget* window = m_form.widget;
+    window->show();
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(stateFlag(m_form.LastState()));
+    window->raise();
+    window->activateWindow();
+}
+
+void TrayHook::hideToIcon()
+{
+    m_hiddenToIcon = true;
+    m_form.widget->setVisible(false);
+}
+
 void TrayHook::minimizeWindow()
 {
     if (hidesToIcon())
-        m_form.widget->setVisible(false);
+        hideToIcon();
     else
         m_windows.minimize(m_form.widget);
 }
 
 void TrayHook::notificationAreaChanged(bool available)
 {
-    if (m_form.widget)
-        m_windows.setTaskbarEntry(m_form.widget, !available);
+    QWidget* window = m_form.widget;
+    if (!window)
+        return;
+    m_windows.setTaskbarEntry(window, !available);
+    // A window hidden to an icon that has gone would be lost: it comes back,
+    // with its taskbar entry.
+    if (!available && m_hiddenToIcon && window->isHidden())
+        bringBack();
 }
 
 bool TrayHook::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_form.widget || event->type() != QEvent::WindowStateChange)
+    if (watched != m_form.widget)
+        return false;
+    if (event->type() == QEvent::Show)
+        m_hiddenToIcon = false;
+    if (event->type() != QEvent::WindowStateChange)
         return false;
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     const Qt::WindowStates now = m_form.widget->windowState();
@@ -133,6 +155,12 @@ bool TrayHook::eventFilter(QObject* watched, QEvent* event)
         message = Message::Minimize;
     else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
         message = Message::Restore;
+    // A window hidden to the icon is no longer the window manager's: it lets
+    // the window go, and on X11 that reads as minimised to normal. That is the
+    // echo of the hook's own hiding, not a restore the user asked for; the user
+    // brings the window back through the icon or its menu.
+    if (message == Message::Restore && m_hiddenToIcon && m_form.widget->isHidden())
+        message = Message::Other;
     // The state has changed already when the event comes: the window's own
     // handler sees it whether or not the hook acted on it.
     TrayWindowProc(message);

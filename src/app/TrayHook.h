@@ -15,7 +15,8 @@ class WindowSystem;
 //
 // Where the desktop has no notification area, hiding would lose the window for
 // good: there the window keeps a taskbar entry and minimising minimises it. If
-// a notification area appears later, the icon joins it and hiding comes back.
+// a notification area appears later, the icon joins it and hiding comes back;
+// if it goes while the window is hidden to the icon, the window comes back.
 class TrayHook : public QObject {
     Q_OBJECT
 public:
@@ -62,6 +63,9 @@ protected:
 
 private:
     void notificationAreaChanged(bool available);
+    // Shows the window again as the icon's left click does.
+    void bringBack();
+    void hideToIcon();
 
     TrayIcon& m_tray;
     WindowSystem& m_windows;
@@ -69,4 +73,6 @@ private:
     // The window that owns the icon: set when it is added, cleared when deleted.
     QPointer<QWidget> TrayForm;
     QPointer<QMenu> TrayMenu;
+    // The hook hid the window to the icon, and it has not been shown since.
+    bool m_hiddenToIcon = false;
 };

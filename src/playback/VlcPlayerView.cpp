@@ -1,6 +1,7 @@
 #include "playback/VlcPlayerView.h"
 
 #include "playback/ElidedLabel.h"
+#include "playback/FullScreenFrame.h"
 #include "playback/MediaPlayer.h"
 #include "playback/PlayerControlBar.h"
 #include "playback/VlcSession.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -62,15 +62,14 @@ QWidget* VlcPlayerView::statusOverlay() const
 
 // The engine must stop drawing before the video window goes: a view that goes
 // before its player closes the player. (When the player goes, its session has
-// already ended the engine.) A full-screen video window is no child of the view,
-// and is deleted here.
+// already ended the engine.) In full screen the video window is a child of the
+// full-screen frame, and goes with it here.
 VlcPlayerView::~VlcPlayerView()
 {
     disconnect(&m_model, nullptr, this, nullptr);
     if (m_session)
         m_session->close();
-    if (m_fullScreen)
-        delete m_surface;
+    delete m_frame;
 }
 
 void VlcPlayerView::buildMenu()
@@ -104,25 +103,20 @@ bool VlcPlayerView::setFullScreen(bool on)
     if (on) {
         if (!m_session->isLoaded())
             return false;
-        // The video window itself becomes the full-screen window, so the engine
-        // keeps drawing into the same native window.
-        m_surface->setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
-        m_surface->setWindowTitle(window()->windowTitle());
+        // The video window moves, as a child, into a full-screen window of its
+        // own, so the engine keeps drawing into the same native window.
         m_surface->setFocusPolicy(Qt::StrongFocus);
-        // The screen's size up front, for window managers that ignore the request.
-        m_surface->setGeometry(screen()->geometry());
-        // The full-screen window answers the keys of the window it came from.
-        m_surface->addActions(window()->actions());
-        m_surface->showFullScreen();
-        m_surface->activateWindow();
+        m_frame = new FullScreenFrame(*this, *m_surface);
+        connect(m_frame, &FullScreenFrame::leaveRequested, this, [this] { setFullScreen(false); });
         m_surface->setFocus();
     } else {
-        for (QAction* action : window()->actions())
-            m_surface->removeAction(action);
-        m_surface->setParent(this);
         m_surface->setFocusPolicy(Qt::ClickFocus);
-        m_surface->show();
+        if (m_frame)
+            m_frame->release(*this);
+        m_frame = nullptr;
         m_bar->raise();
+        if (m_statusOverlay->isVisibleTo(this))
+            m_statusOverlay->raise();
     }
     m_fullScreen = on;
     layoutChildren();
@@ -257,14 +251,6 @@ bool VlcPlayerView::surfaceEvent(QEvent* event)
         return true;
     case QEvent::KeyPress:
         if (m_fullScreen && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            setFullScreen(false);
-            return true;
-        }
-        return false;
-    case QEvent::Close:
-        // The window manager closing the full-screen window means "leave full screen".
-        if (m_fullScreen) {
-            event->ignore();
             setFullScreen(false);
             return true;
         }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class ElidedLabel;
+class FullScreenFrame;
 class PlayerControlBar;
 class PlayerModel;
 class QAction;
@@ -14,7 +15,7 @@ class VlcVideoSurface;
 
 // What the player shows: the video in a native child window, with the player's
 // control bar along the bottom edge, a context menu (off until enabled), and full
-// screen, in which the video window itself becomes the full-screen window. It
+// screen, for which the video window moves into a full-screen frame. It
 // reflects the player's model and hands the user's commands to the session.
 //
 // The player's status line shows in the control bar; while the bar is pushed out
@@ -71,6 +72,8 @@ private:
     VlcVideoSurface* m_surface;
     PlayerControlBar* m_bar;
     ElidedLabel* m_statusOverlay;
+    // The full-screen window the video is in, while in full screen.
+    QPointer<FullScreenFrame> m_frame;
     QMenu* m_menu = nullptr;
     QAction* m_playPauseAction = nullptr;
     QAction* m_muteAction = nullptr;
