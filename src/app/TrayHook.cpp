@@ -156,10 +156,11 @@ bool TrayHook::eventFilter(QObject* watched, QEvent* event)
     else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
         message = Message::Restore;
     // A window hidden to the icon is no longer the window manager's: it lets
-    // the window go, and on X11 that reads as minimised to normal. That is the
-    // echo of the hook's own hiding, not a restore the user asked for; the user
-    // brings the window back through the icon or its menu.
-    if (message == Message::Restore && m_hiddenToIcon && m_form.widget->isHidden())
+    // the window go, and on X11 the window system reports that as minimised to
+    // normal. That is the echo of the hook's own hiding, not a restore the user
+    // asked for (no window manager can restore a window it has let go); the
+    // user brings the window back through the icon or its menu.
+    if (message == Message::Restore && event->spontaneous() && m_hiddenToIcon && m_form.widget->isHidden())
         message = Message::Other;
     // The state has changed already when the event comes: the window's own
     // handler sees it whether or not the hook acted on it.

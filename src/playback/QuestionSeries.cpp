@@ -15,7 +15,7 @@ QuestionSeries::QuestionSeries(const Controls& controls, const QString& seriesBa
     , m_base(seriesBase)
 {
     connect(&m_c.box, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (m_passWriting || m_ended)
+        if (m_quietWrite || m_ended)
             return;
         if (m_buttonWriting) {
             boxChanged(text);
@@ -75,30 +75,40 @@ void QuestionSeries::boxChanged(const QString& text)
 void QuestionSeries::run(const QString& text)
 {
     enterRun();
+    const int stops = m_stops;
     const auto n = parseQuestionNumber(text);
     if (n)
         QuestionNumber = *n;
     // Text that is no number replays the current question, whatever its number.
     bool boundTested = n.has_value();
-    while (!m_ended && (!boundTested || QuestionNumber <= LastQuestion)) {
+    while (goesOn(stops) && (!boundTested || QuestionNumber <= LastQuestion)) {
         boundTested = true;
-        if (!pass(true))
+        if (!pass(true, stops))
             break;
     }
     --m_depth;
 }
 
-bool QuestionSeries::pass(bool writeBox)
+bool QuestionSeries::goesOn(int stops) const
+{
+    return !m_ended && stops == m_stops;
+}
+
+void QuestionSeries::writeQuietly(const QString& text)
+{
+    m_quietWrite = true;
+    m_c.box.setText(text);
+    m_quietWrite = false;
+}
+
+bool QuestionSeries::pass(bool writeBox, int stops)
 {
     QuestionNumberText = QString::number(QuestionNumber);
-    if (writeBox) {
-        m_passWriting = true;
-        m_c.box.setText(QuestionNumberText);
-        m_passWriting = false;
-    }
+    if (writeBox)
+        writeQuietly(QuestionNumberText);
     QuestionKey = QStringLiteral("q") + QuestionNumberText;
     playQuestion();
-    if (!waitForStop())
+    if (!waitForStop(stops))
         return false;
     // The number cannot pass the 32-bit range; at its top it stays, past the last question.
     if (QuestionNumber < std::numeric_limits<qint32>::max())
@@ -106,7 +116,7 @@ bool QuestionSeries::pass(bool writeBox)
     return true;
 }
 
-bool QuestionSeries::waitForStop()
+bool QuestionSeries::waitForStop(int stops)
 {
     QEventLoop loop;
     const auto connection = connect(&m_c.player.model(), &PlayerModel::stateChanged, &loop, [&loop](int state) {
@@ -117,7 +127,7 @@ bool QuestionSeries::waitForStop()
     // Every waiting loop is told to quit when the player stops; an outer one
     // returns only after the inner runs have ended, and waits on if the player
     // plays again by then.
-    while (!m_ended && m_c.player.playState() != MediaPlayer::Stopped) {
+    while (goesOn(stops) && m_c.player.playState() != MediaPlayer::Stopped) {
         m_loops.push_back(&loop);
         const int code = loop.exec();
         m_loops.removeOne(&loop);
@@ -126,12 +136,17 @@ bool QuestionSeries::waitForStop()
     }
     --m_waiting;
     disconnect(connection);
-    return !m_ended;
+    return goesOn(stops);
 }
 
 void QuestionSeries::endWaits()
 {
     m_ended = true;
+    quitLoops();
+}
+
+void QuestionSeries::quitLoops()
+{
     for (QEventLoop* loop : std::as_const(m_loops))
         loop->exit(1);
 }
@@ -140,22 +155,33 @@ void QuestionSeries::QAContPlay()
 {
     m_c.contPlay.setEnabled(false);
     m_c.stop.setEnabled(true);
+    // A stop during the run that the write below may start ends this one too.
+    const int stops = m_stops;
     writeBox(QStringLiteral("1"));
     if (m_ended)
         return;
     if (const auto n = parseQuestionNumber(m_c.box.text()))
         QuestionNumber = *n;
     enterRun();
-    while (!m_ended && QuestionNumber <= LastQuestion) {
-        if (!pass(false))
+    while (goesOn(stops) && QuestionNumber <= LastQuestion) {
+        if (!pass(false, stops))
             break;
     }
     --m_depth;
 }
 
+// Stop ends the series: every run, waiting or not, ends without another
+// question, and the question playing stops. The box shows 0, and that write
+// starts nothing; the series plays again once the user types a number or
+// clicks QAContPlay.
 void QuestionSeries::QAStop()
 {
     m_c.contPlay.setEnabled(true);
     m_c.stop.setEnabled(false);
-    writeBox(QStringLiteral("0"));
+    const bool running = m_depth > 0;
+    ++m_stops;
+    quitLoops();
+    writeQuietly(QStringLiteral("0"));
+    if (running)
+        m_c.player.close();
 }

@@ -11,7 +11,7 @@ class QLineEdit;
 
 // Continuous play of the numbered question series: a number typed into QANum
 // plays the series from that number on, QAContPlay plays it from 1, QAStop
-// writes 0 into the box. After handing the player a question, a run waits in a
+// ends it and shows 0 in the box. After handing the player a question, a run waits in a
 // nested event loop until the player's model reports Stopped, so every other
 // control works meanwhile; the loop sleeps until an event arrives.
 //
@@ -66,12 +66,18 @@ private:
     // The change handling of the box, for a change that is not a pass's own write.
     void boxChanged(const QString& text);
     void run(const QString& text);
-    // Plays QuestionNumber and waits for it to end; false when the waits were ended.
-    bool pass(bool writeBox);
+    // Plays QuestionNumber and waits for it to end; false when the waits were
+    // ended or the series stopped since the run began (`stops` then).
+    bool pass(bool writeBox, int stops);
+    // Whether a run begun at `stops` goes on.
+    bool goesOn(int stops) const;
     // Hands the player QuestionNumber's address, named by the question's number.
     void playQuestion();
     // Returns once the player reports Stopped; false when the waits were ended.
-    bool waitForStop();
+    bool waitForStop(int stops);
+    void quitLoops();
+    // A write into the box that starts no run.
+    void writeQuietly(const QString& text);
     // A write into the box by a button: a change runs at once, inside the write.
     void writeBox(const QString& text);
     // One more run on the stack.
@@ -84,6 +90,8 @@ private:
     int m_deepest = 0;
     QList<QEventLoop*> m_loops;
     bool m_ended = false;
-    bool m_passWriting = false;
+    // How often the series has been stopped: a run ends when this changes.
+    int m_stops = 0;
+    bool m_quietWrite = false;
     bool m_buttonWriting = false;
 };

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +89,76 @@ TEST(TrayHook, RestoreShowsAHiddenWindow)
     EXPECT_EQ(h.menuItemCalls, QList<int>({1, 0}));
 }
 
+// The window manager changes the window's state: the window system reports it,
+// and the widget's state follows.
+void reportState(QWidget& window, Qt::WindowStates state)
+{
+    window.windowHandle()->setWindowStates(state);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.windowState(), state);
+}
+
+TEST(TrayHook, TheWindowManagerLettingAHiddenWindowGoIsNoRestore)
+{
+    HookedWindow h;
+    for (int round = 0; round < 3; ++round) {
+        reportState(h.window, Qt::WindowMinimized);
+        ASSERT_TRUE(h.window.isHidden()) << round;
+        // The echo of that hiding: hidden it stays.
+        reportState(h.window, Qt::WindowNoState);
+        EXPECT_TRUE(h.window.isHidden()) << round;
+        emit h.tray.leftButtonUp();
+        EXPECT_TRUE(h.window.isVisible()) << round;
+    }
+    // Hidden by MinimizeButton: the same.
+    h.hook.minimizeWindow();
+    reportState(h.window, Qt::WindowNoState);
+    EXPECT_TRUE(h.window.isHidden());
+    // A window the hook did not hide is restored as before.
+    h.window.show();
+    h.window.setWindowState(Qt::WindowMinimized);
+    h.window.hide();
+    h.window.setWindowState(Qt::WindowMinimized);
+    h.hook.TrayWindowProc(Message::Restore);
+    EXPECT_TRUE(h.window.isVisible());
+}
+
+TEST(TrayHook, TheNotificationAreaGoingAndComingBack)
+{
+    // Gone while the window is hidden to the icon: the window comes back, with
+    // a taskbar entry, in its last state.
+    HookedWindow h;
+    h.lastState = 0;
+    reportState(h.window, Qt::WindowMinimized);
+    ASSERT_TRUE(h.window.isHidden());
+    h.tray.setAvailable(false);
+    EXPECT_EQ(h.windows.taskbarEntries, QList<bool>{true});
+    EXPECT_TRUE(h.window.isVisible());
+    EXPECT_FALSE(h.window.windowState() & Qt::WindowMinimized);
+    // MinimizeButton now minimises.
+    h.hook.minimizeWindow();
+    EXPECT_EQ(h.windows.minimized, QList<QWidget*>{&h.window});
+    EXPECT_TRUE(h.window.isVisible());
+
+    // Back: the taskbar entry goes, and hiding is back.
+    h.tray.setAvailable(true);
+    EXPECT_EQ(h.windows.taskbarEntries, QList<bool>({true, false}));
+    h.hook.minimizeWindow();
+    EXPECT_TRUE(h.window.isHidden());
+
+    // Gone while the window is shown: it only gets its taskbar entry.
+    HookedWindow shown;
+    shown.tray.setAvailable(false);
+    EXPECT_TRUE(shown.window.isVisible());
+    EXPECT_EQ(shown.windows.taskbarEntries, QList<bool>{true});
+
+    // A window hidden by other means is not the hook's to show.
+    HookedWindow other;
+    other.window.hide();
+    other.tray.setAvailable(false);
+    EXPECT_TRUE(other.window.isHidden());
+}
+
 TEST(TrayHook, TipIsCutTo63Characters)
 {
     HookedWindow h;
@@ -141,7 +212,19 @@ TEST(TrayIcon, StartUpAddsTheIconThenItsTip)
     for (QAction* a : w.control<QMenu>("mnutray")->actions())
         items << a->objectName() + u' ' + a->text() + u' ' + QString::number(a->isEnabled());
     EXPECT_EQ(items, QStringList({"mnuTrayLarge &Large Viewer 1", "mnuTrayMedium &Small Viewer 1",
-                                  "mnuTraySmall &Mini Viewer 1"}));
+                                  "mnuTraySmall &Mini Viewer 1", "  1", "mnuTrayQuit Quit 1"}));
+    EXPECT_TRUE(w.control<QMenu>("mnutray")->actions().at(3)->isSeparator());
+}
+
+TEST(TrayIcon, QuitInTheIconsMenuExitsAsSaradoDoes)
+{
+    FakeWindow w;
+    w.window->show();
+    emit w.control<ButtonEx>("MinimizeButton")->Click();
+    w.fakes.tray.onPopUp = [](QMenu* menu) { menu->findChild<QAction*>(QStringLiteral("mnuTrayQuit"))->trigger(); };
+    emit w.fakes.tray.rightButtonUp();
+    emit w.control<ButtonEx>("Sarado")->Click();
+    EXPECT_EQ(w.fakes.windows.exitCodes, QList<int>({1, 1}));
 }
 
 TEST(TrayIcon, AMenuItemRunsItsLayoutInsideTheMenuAndShowsTheWindow)
@@ -174,7 +257,7 @@ TEST(TrayIcon, SetTrayMenuItemsEnablesForTheThreeWindowStatesOnly)
     for (int state : {0, 1, 2}) {
         disableAll();
         w.window->SetTrayMenuItems(state);
-        EXPECT_EQ(enabled(), 3) << state;
+        EXPECT_EQ(enabled(), items.size()) << state;
     }
 }
 

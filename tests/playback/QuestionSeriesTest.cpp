@@ -176,29 +176,55 @@ TEST_F(SeriesFixture, TypingDuringAWaitJumpsKeystrokeByKeystroke)
     EXPECT_EQ(series.depth(), 0);
 }
 
-TEST_F(SeriesFixture, StopWritesZeroWhichPlaysOnFromQuestionZero)
+TEST_F(SeriesFixture, StopEndsEveryRunAndStopsThePlayer)
 {
+    // Stop clicked while q3 plays, with runs waiting at two depths: one
+    // started by QAContPlay, and the jump typed into the box inside it.
     hook = [&](const QString& key) {
-        if (key == "q3" && played.count("q3") == 1) {
+        if (key == "q2" && played.count("q2") == 1) {
+            type("3");
+            return false;
+        }
+        if (key == "q3") {
+            EXPECT_EQ(series.waiting(), 2);
             emit stop.Click();
-            return false;  // q3 was replaced by q0 in the player
+            return false;
         }
         return true;
     };
     emit contPlay.Click();
-    EXPECT_EQ(played.mid(0, 5), QStringList({"q1", "q2", "q3", "q0", "q1"}));
-    EXPECT_EQ(played.mid(3), keys(0, 645) << "q645");
+    settle();
+    EXPECT_EQ(played, QStringList({"q1", "q2", "q3"})) << "nothing after the click: neither q0 nor q4";
+    EXPECT_EQ(box.text(), "0");
     EXPECT_TRUE(contPlay.Enabled());
     EXPECT_FALSE(stop.Enabled());
+    EXPECT_EQ(player.closeCount, 1);
+    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+    EXPECT_EQ(series.depth(), 0);
+    EXPECT_EQ(series.waiting(), 0);
 
-    // At "0" already, QAStop only swaps the buttons.
+    // The series plays again from a typed number, and from QAContPlay.
+    played.clear();
+    hook = [](const QString&) { return true; };
+    type("644");
+    settle();
+    EXPECT_EQ(played, QStringList({"q644", "q645"}));
+    played.clear();
+    emit contPlay.Click();
+    settle();
+    EXPECT_EQ(played.mid(0, 2), QStringList({"q1", "q2"}));
+    EXPECT_EQ(played.last(), "q645");
+
+    // At "0" already, with no run, QAStop only swaps the buttons.
     played.clear();
     box.blockSignals(true);
     box.setText("0");
     box.blockSignals(false);
+    const int closes = player.closeCount;
     emit stop.Click();
     settle();
     EXPECT_TRUE(played.isEmpty());
+    EXPECT_EQ(player.closeCount, closes);
     EXPECT_TRUE(contPlay.Enabled());
     EXPECT_FALSE(stop.Enabled());
 }

@@ -317,13 +317,23 @@ TEST_F(VlcPlayerTest, FullScreenNeedsMediaAndEscReturns)
     QWidget* video = player->playerView()->videoSurface();
     ASSERT_TRUE(player->setFullScreen(true));
     EXPECT_TRUE(player->fullScreen());
-    EXPECT_TRUE(video->isWindow());
-    EXPECT_TRUE(video->isFullScreen());
+    // The video window is a child of a full-screen frame, never a top-level
+    // window of its own: a window manager would then hold it.
+    EXPECT_FALSE(video->isWindow());
+    EXPECT_TRUE(video->window()->isFullScreen());
+    EXPECT_NE(video->window(), player->view()->window());
+    const QPointer<QWidget> frame = video->window();
 
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(video, &esc);
     EXPECT_FALSE(player->fullScreen());
     EXPECT_EQ(video->parentWidget(), player->view());
+    EXPECT_TRUE(video->isVisibleTo(player->view()));
+    EXPECT_EQ(video->geometry(), QRect(0, 0, player->view()->width(), player->view()->height() - PlayerControlBar::BarHeight));
+    // The frame is hidden and goes on the next turn of the event loop.
+    EXPECT_TRUE(frame && frame->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
 
     // Closing the media also leaves full screen.
     ASSERT_TRUE(player->setFullScreen(true));
@@ -579,7 +589,8 @@ TEST_F(VlcPlayerTest, TheUsersControlsKeepTheBarInStepAndTheFullScreenWindowTake
 
     QWidget* video = player->playerView()->videoSurface();
     ASSERT_TRUE(player->setFullScreen(true));
-    EXPECT_TRUE(video->actions().contains(key));
+    QWidget* frame = video->window();
+    EXPECT_TRUE(frame->actions().contains(key));
     ASSERT_TRUE(player->setFullScreen(false));
-    EXPECT_FALSE(video->actions().contains(key));
+    EXPECT_FALSE(frame->actions().contains(key));
 }
