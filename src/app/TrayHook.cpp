@@ -107,6 +107,11 @@ bool TrayHook::TrayWindowProc(Message message)
 void TrayHook::bringBack()
 {
     QWidget* window = m_form.widget;
+    // The last state is set before the window is shown: a window shown while
+    // still minimised is mapped minimised, and the window manager then has it
+    // in two minds about its state.
+    if (window->isHidden() && (window->windowState() & Qt::WindowMinimized))
+        window->setWindowState(stateFlag(m_form.LastState()));
     window->show();
     if (window->windowState() & Qt::WindowMinimized)
         window->setWindowState(stateFlag(m_form.LastState()));

@@ -1,0 +1,351 @@
+// The real window, player and notification-area icon on a desktop as users have
+// one: a window manager and a notification area (which the tests take away and
+// bring back while the window runs), on a private session bus; and full screen
+// on the bare X server as well. Driven by the X server's pointer and keys.
+#include "app/MainWindow.h"
+#include "app/QtTrayIcon.h"
+#include "app/QtWindowSystem.h"
+#include "desktop/Desktop.h"
+#include "fakes/FakePlatform.h"
+#include "playback/QuestionSeries.h"
+#include "playback/VlcMediaPlayer.h"
+#include "playback/VlcPlayerView.h"
+#include "playback/VlcVideoSurface.h"
+#include "support/RealPointer.h"
+#include "support/SampleServer.h"
+#include "support/ScreenPixels.h"
+#include "support/TestSupport.h"
+#include "web/BrowserPane.h"
+#include "widgets/ButtonEx.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real window system, with the exits the window asks for recorded.
+class RecordingWindowSystem : public QtWindowSystem {
+public:
+    void exitProcess(int code) override { exitCodes << code; }
+    QList<int> exitCodes;
+};
+
+bool installed(const char* program)
+{
+    return !QStandardPaths::findExecutable(QLatin1String(program)).isEmpty();
+}
+
+class OnDesktop : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_server = new SampleServer;
+        if (s_server->start({QStringLiteral("--clip-seconds"), QStringLiteral("120")}))
+            qputenv("http_proxy", s_server->proxyUrl().toUtf8());
+        s_desktop = new Desktop;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_desktop;
+        s_desktop = nullptr;
+        qunsetenv("http_proxy");
+        delete s_server;
+        s_server = nullptr;
+    }
+
+    // The desktop first, as a user's session has it before the program starts.
+    void start(bool windowManager, bool notificationArea)
+    {
+        for (const char* tool : {"xdotool", "openbox", "trayer"}) {
+            if (!installed(tool))
+                GTEST_SKIP() << tool << " is missing";
+        }
+        ASSERT_NE(s_server->port(), 0) << s_server->error().toStdString();
+        ASSERT_TRUE(windowManager ? s_desktop->startWindowManager() : s_desktop->stopWindowManager());
+        ASSERT_TRUE(notificationArea ? s_desktop->startNotificationArea() : s_desktop->stopNotificationArea());
+        player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
+        Platform platform{player, new BrowserPane, new BrowserPane, &m_shell, &m_cache, &m_tray, &m_windows};
+        window = std::make_unique<MainWindow>(platform);
+        // As the program starts it: shown, and asking for the keyboard.
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Settled: the icon found or not, the taskbar entry taken or given up
+        // (the window manager then lets the window go and takes it again).
+        ASSERT_TRUE(TestSupport::waitFor(
+            [&] {
+                return m_tray.isAvailable() == notificationArea && taskbarEntry() == !notificationArea && windowShown()
+                       && (!windowManager || Desktop::clientList().contains(quint32(window->winId())));
+            },
+            10000));
+        QTest::qWait(300);
+    }
+    bool taskbarEntry() const { return (window->windowHandle()->flags() & Qt::WindowType_Mask) == Qt::Window; }
+    void TearDown() override { window.reset(); }
+
+    template <typename T = QWidget>
+    T* control(const char* name) const
+    {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+    void click(const char* name)
+    {
+        auto* c = control(name);
+        ASSERT_NE(c, nullptr) << name;
+        ASSERT_TRUE(RealPointer::click(c)) << name;
+    }
+    bool windowShown() const { return window->isVisible() && Desktop::viewable(window->windowHandle()); }
+    bool windowGone() const { return window->isHidden() && !Desktop::viewable(window->windowHandle()); }
+    QWidget* video() const { return player->playerView()->videoSurface(); }
+    QPoint videoCentre() const { return video()->mapToGlobal(video()->rect().center()); }
+    // The share of a widget's area that the screen shows as something other
+    // than black: the playing picture.
+    static double pictureShare(const QWidget* widget)
+    {
+        const QRect area = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()).adjusted(8, 8, -8, -8);
+        return 1.0 - ScreenPixels::shareOf(ScreenPixels::of(widget->window(), area), qRgb(0, 0, 0));
+    }
+    bool playing() const { return player->playState() == MediaPlayer::Playing; }
+
+    static inline SampleServer* s_server = nullptr;
+    static inline Desktop* s_desktop = nullptr;
+    FakeShell m_shell;
+    FakeUrlCache m_cache;
+    QtTrayIcon m_tray;
+    RecordingWindowSystem m_windows;
+    VlcMediaPlayer* player = nullptr;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Full screen and back, under a window manager and without one.
+class FullScreen : public OnDesktop, public ::testing::WithParamInterface<bool> {
+protected:
+    enum Way { Keys, Button, ContextMenu, DoubleClick };
+
+    void enter(Way way)
+    {
+        switch (way) {
+        case Keys: ASSERT_TRUE(Desktop::key("f")); break;
+        case Button: click("VideoFull"); break;
+        case ContextMenu: chooseFromPlayerMenu(); break;
+        case DoubleClick: ASSERT_TRUE(Desktop::clickAt(videoCentre(), 1, 2)); break;
+        }
+    }
+    void leave(Way way)
+    {
+        switch (way) {
+        case Keys:
+        case Button: ASSERT_TRUE(Desktop::key("Escape")); break;
+        case ContextMenu: chooseFromPlayerMenu(); break;
+        case DoubleClick: ASSERT_TRUE(Desktop::clickAt(videoCentre(), 1, 2)); break;
+        }
+    }
+    // A right click on the video, then the menu's full-screen item.
+    void chooseFromPlayerMenu()
+    {
+        QMenu* menu = player->playerView()->contextMenu();
+        ASSERT_TRUE(Desktop::clickAt(videoCentre(), 3));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return menu->isVisible(); }, 5000));
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->text() == QStringLiteral("Full Screen"))
+                item = a;
+        }
+        ASSERT_NE(item, nullptr);
+        QTest::qWait(100);
+        ASSERT_TRUE(Desktop::clickAt(menu->mapToGlobal(menu->actionGeometry(item).center())));
+    }
+
+    bool fullScreenShown() const
+    {
+        QWidget* frame = video()->window();
+        return player->fullScreen() && frame != window.get() && frame->isFullScreen()
+               && Desktop::viewable(frame->windowHandle()) && Desktop::liesInside(video(), frame)
+               && video()->size() == frame->size() && pictureShare(video()) > 0.4;
+    }
+    // The video is back in its box in the window, playing on screen.
+    bool inItsBox() const
+    {
+        return !player->fullScreen() && video()->window() == window.get() && Desktop::liesInside(video(), window.get())
+               && pictureShare(video()) > 0.4;
+    }
+};
+
+TEST_P(FullScreen, AndBackTwentyTimesFromEachLayoutByEveryWay)
+{
+    const bool windowManager = GetParam();
+    start(windowManager, windowManager);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    player->setEnableContextMenu(true);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing() && pictureShare(video()) > 0.4; }, 30000));
+    QTest::qWait(500);
+    const QList<quint32> topLevels = Desktop::mappedTopLevels();
+    const QList<quint32> clients = Desktop::clientList();
+
+    const struct {
+        const char* button;  // the button that brings the layout in
+        QList<Way> ways;
+    } layouts[] = {{nullptr, {Keys, Button, ContextMenu, DoubleClick}},
+                   {"SmallViewer", {Keys, ContextMenu, DoubleClick}},
+                   {"MiniViewer", {Keys, ContextMenu, DoubleClick}}};
+    for (const auto& layout : layouts) {
+        if (layout.button) {
+            click(layout.button);
+            QTest::qWait(500);
+        }
+        for (int round = 0; round < 20; ++round) {
+            const Way way = layout.ways[round % layout.ways.size()];
+            const std::string where = std::string(layout.button ? layout.button : "LargeViewer") + ", round "
+                                      + std::to_string(round) + ", way " + std::to_string(int(way));
+            enter(way);
+            ASSERT_TRUE(TestSupport::waitFor([&] { return fullScreenShown(); }, 5000)) << where;
+            leave(way);
+            ASSERT_TRUE(TestSupport::waitFor([&] { return inItsBox(); }, 5000)) << where;
+        }
+    }
+    // No window left behind, none of the window manager's too many, and the
+    // window on screen still playing.
+    QTest::qWait(500);
+    EXPECT_EQ(Desktop::mappedTopLevels(), topLevels);
+    EXPECT_EQ(Desktop::clientList(), clients);
+    EXPECT_TRUE(windowShown());
+    EXPECT_TRUE(playing());
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderAWindowManagerAndWithout, FullScreen, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WindowManager" : "BareServer"; });
+
+class WithNotificationArea : public OnDesktop {
+protected:
+    void SetUp() override { start(true, true); }
+
+    QPoint iconCentre() const
+    {
+        auto* icon = m_tray.findChild<QSystemTrayIcon*>();
+        return icon ? icon->geometry().center() : QPoint();
+    }
+    // Clicks the menu's item once the menu shows: the icon's menu runs its own
+    // event loop until it is dismissed.
+    void chooseWhenShown(QMenu* menu, const char* item)
+    {
+        auto* timer = new QTimer(window.get());
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, menu, item] {
+            if (!menu->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QAction* action = menu->findChild<QAction*>(QLatin1String(item));
+            Desktop::clickAt(menu->mapToGlobal(menu->actionGeometry(action).center()));
+        });
+        timer->start(100);
+    }
+};
+
+TEST_F(WithNotificationArea, TheWindowManagersMinimiseHidesToTheIconTwentyTimes)
+{
+    ASSERT_FALSE(iconCentre().isNull());
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(Desktop::minimizeByWindowManager(window->windowHandle()));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000)) << round;
+        // Long enough for the window manager to have let the window go.
+        QTest::qWait(1000);
+        EXPECT_TRUE(windowGone()) << "came back by itself, round " << round;
+        EXPECT_FALSE(Desktop::clientList().contains(quint32(window->winId()))) << round;
+        ASSERT_TRUE(Desktop::clickAt(iconCentre()));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000)) << round;
+        // At a person's pace: openbox passes over a minimise that comes within
+        // moments of the window being mapped.
+        QTest::qWait(700);
+    }
+}
+
+TEST_F(WithNotificationArea, TheAreaGoesWhileHiddenAndComesBack)
+{
+    EXPECT_FALSE(taskbarEntry());
+    click("MinimizeButton");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000));
+
+    // The area goes: the window is back on screen, with its taskbar entry.
+    ASSERT_TRUE(s_desktop->stopNotificationArea());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown() && !m_tray.isAvailable(); }, 5000));
+    EXPECT_TRUE(taskbarEntry());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return Desktop::clientList().contains(quint32(window->winId())); }, 5000));
+    // MinimizeButton minimises.
+    click("MinimizeButton");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return bool(window->windowState() & Qt::WindowMinimized); }, 5000));
+    EXPECT_TRUE(window->isVisible());
+    window->showNormal();
+    window->activateWindow();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown() && !(window->windowState() & Qt::WindowMinimized); }, 5000));
+
+    // An area again: the icon is in it, the taskbar entry goes, hiding is back.
+    ASSERT_TRUE(s_desktop->startNotificationArea());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_tray.isAvailable() && !taskbarEntry(); }, 5000));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !iconCentre().isNull() && iconCentre().y() > 700; }, 5000));
+    click("MinimizeButton");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000));
+    ASSERT_TRUE(Desktop::clickAt(iconCentre()));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000));
+}
+
+TEST_F(WithNotificationArea, TheIconsClicksAndMenu)
+{
+    auto* menu = control<QMenu>("mnutray");
+    click("MinimizeButton");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000));
+    ASSERT_TRUE(Desktop::clickAt(iconCentre()));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000));
+
+    // From the hidden window, the menu's Small Viewer.
+    click("MinimizeButton");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000));
+    chooseWhenShown(menu, "mnuTrayMedium");
+    ASSERT_TRUE(Desktop::clickAt(iconCentre(), 3));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown() && window->width() < 600; }, 5000));
+
+    // Quit: the program's exit.
+    chooseWhenShown(menu, "mnuTrayQuit");
+    ASSERT_TRUE(Desktop::clickAt(iconCentre(), 3));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return m_windows.exitCodes == QList<int>{1}; }, 5000));
+}
+
+TEST_F(WithNotificationArea, StopStopsTheQuestionSeries)
+{
+    const auto question = [](int n) {
+        return QStringLiteral("GET http://media.elmstead.example/vimora/q/q%1/q%1-64.wmv ").arg(n);
+    };
+    const auto served = [&](int n) { return s_server->log().contains(question(n)); };
+    auto* box = control<QLineEdit>("QANum");
+    auto* contPlay = control<ButtonEx>("QAContPlay");
+    // The series waits inside the click on QAContPlay: Stop is clicked from there.
+    auto* timer = new QTimer(window.get());
+    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+        if (!served(1) || !playing())
+            return;
+        timer->stop();
+        RealPointer::click(control("QAStop"));
+    });
+    timer->start(100);
+    click("QAContPlay");
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return box->text() == "0" && contPlay->Enabled() && player->playState() == MediaPlayer::Stopped; },
+        30000))
+        << s_server->log().toStdString();
+    EXPECT_FALSE(control<ButtonEx>("QAStop")->Enabled());
+    EXPECT_EQ(window->questionSeries()->depth(), 0);
+    QTest::qWait(3000);
+    EXPECT_FALSE(served(0)) << s_server->log().toStdString();
+    EXPECT_FALSE(served(2)) << s_server->log().toStdString();
+    EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
+}
+
+}  // namespace
