@@ -160,11 +160,13 @@ void VlcPlayerView::showStatus()
     m_bar->setStatus(text);
     const int state = m_model.state();
     const bool picture = state == MediaPlayer::Playing || state == MediaPlayer::Paused;
+    // A notice is seen even over a picture.
+    const bool notice = m_session && !m_session->status().notice().isEmpty();
     // The bar is out of view where the view reaches below its container.
     const QWidget* box = parentWidget();
     const bool barSeen = !box || box->rect().contains(geometry().bottomLeft());
     m_statusOverlay->setText(text);
-    m_statusOverlay->setVisible(!text.isEmpty() && !picture && !barSeen);
+    m_statusOverlay->setVisible(!text.isEmpty() && (!picture || notice) && !barSeen);
     if (m_statusOverlay->isVisibleTo(this)) {
         placeStatusOverlay();
         m_statusOverlay->raise();
