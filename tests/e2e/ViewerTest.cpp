@@ -275,6 +275,11 @@ TEST_F(Viewer, ARadioStationPlaysInThePlayer)
     ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(QStringLiteral("http://radio1.streaming.example/dzrh")) >= 2; }))
         << m_server.log().toStdString();
     EXPECT_TRUE(waitForState(MediaPlayer::Playing));
+    // A station has no length: the bar shows the time played, and no seek.
+    auto* time = window->findChild<QLabel*>(QStringLiteral("time"));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return time->text() != QStringLiteral("0:00"); }, 10000));
+    EXPECT_FALSE(time->text().contains(u'/')) << time->text().toStdString();
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("seek"))->isEnabled());
 
     QTest::mouseClick(panel->button(6), Qt::LeftButton);
     ASSERT_TRUE(TestSupport::waitFor(
