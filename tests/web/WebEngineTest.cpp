@@ -3,6 +3,7 @@
 #include "web/BrowserEngineLoader.h"
 #include "web/BrowserPane.h"
 #include "web/BrowserUrlCache.h"
+#include "web/PageLoadIndicator.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -31,6 +32,41 @@ TEST(BrowserPaneTest, NoEngineBeforeNavigate)
     EXPECT_EQ(BrowserEngineLoader::loaded(), nullptr) << "the cache never loads the engine";
     EXPECT_TRUE(pane->testAttribute(Qt::WA_NativeWindow));
     EXPECT_EQ(pane->geometry(), QRect(-12, -10, 520, 446));
+}
+
+// The pane's loading line for the engine's reports, in the order they may come.
+TEST(PageLoadIndicatorTest, FollowsTheLoadAndIgnoresReportsOfALoadThatEnded)
+{
+    QWidget pane;
+    pane.resize(520, 446);
+    PageLoadIndicator line(&pane);
+    pane.show();
+    const auto seen = [&] { return line.isVisible() ? line.text() : QString(); };
+    struct Step {
+        PageLoad report;
+        const char* shown;  // "" where the line is hidden
+    };
+    const Step steps[] = {
+        {{PageLoad::Started}, "Loading page…"},
+        {{PageLoad::Progress, 40}, "Loading page 40 %"},
+        {{PageLoad::Progress, 100}, "Loading page…"},
+        {{PageLoad::Loaded}, ""},
+        {{PageLoad::Progress, 70}, ""},  // late, of the load that ended
+        {{PageLoad::Started}, "Loading page…"},
+        {{PageLoad::Failed}, "The page could not be loaded: www.videoshare.example"},
+        {{PageLoad::Progress, 100}, "The page could not be loaded: www.videoshare.example"},
+    };
+    line.navigating(QStringLiteral("www.videoshare.example"));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.shown);
+        line.report(step.report);
+        EXPECT_EQ(seen(), QString::fromUtf8(step.shown));
+    }
+    // Along the bottom of what is seen of the pane, within it.
+    const QRect visible(12, 10, 496, 412);
+    line.place(visible);
+    EXPECT_TRUE(visible.contains(line.geometry()));
+    EXPECT_EQ(line.geometry().bottom(), visible.bottom() - 8);
 }
 
 // A stalled request is answered this long after it.
