@@ -54,7 +54,9 @@ struct libvlc_event_t;
 //
 // Beside the play state the session keeps the player's status line (status()):
 // what it is doing, the reconnect under way, or why the address failed; for an
-// http address that failed to open the server is asked whether the file is there.
+// http address that failed to open (or held nothing playable) the server is asked
+// whether it answers and has the file. A notice from the window (showNotice)
+// stands in for that line for a while.
 class VlcSession : public QObject {
     Q_OBJECT
 public:
