@@ -221,7 +221,7 @@ void MainWindow::buildControls()
     m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
     m_topicStrip = new TopicStrip(this, [this](int n) { loadTopic(n); });
     m_bible = new BibleLibrary(this, *m_clipPanel, *m_platform.webBrowser1, *m_platform.webBrowser2, m_photos);
-    m_links = new LinksBox(this, LinksBox::Controls{*m_clipPanel, *m_platform.player->view(),
+    m_links = new LinksBox(this, LinksBox::Controls{*m_clipPanel, *m_platform.player, *m_platform.player->view(),
                                                     *m_platform.webBrowser1, *m_platform.webBrowser2,
                                                     *m_platform.shell, m_photos});
     m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{

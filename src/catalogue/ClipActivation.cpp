@@ -9,6 +9,7 @@
 #include "web/WebPane.h"
 
 #include <QLineEdit>
+#include <QUrl>
 
 ClipActivation::ClipActivation(const Controls& controls)
     : ModemSpeed([] {})
@@ -26,6 +27,14 @@ QString ClipActivation::linkPage(int n)
         Endpoints::SitePodcast,
     };
     return n >= 1 && n <= 10 ? QString::fromLatin1(pages[n - 1]) : QString();
+}
+
+void ClipActivation::openSite(Shell& shell, MediaPlayer& player, const QString& url)
+{
+    if (shell.openUrl(url))
+        return;
+    const QString host = QUrl(url).host();
+    player.showNotice(QObject::tr("No web browser could be opened for %1").arg(host.isEmpty() ? url : host));
 }
 
 bool ClipActivation::handles(int n, const QString& mode) const
@@ -77,7 +86,7 @@ void ClipActivation::click(int n)
         m_c.player.setURL(slot.Path);
         m_c.player.setTitle(tip);
     } else if (mode == u"Link") {
-        m_c.shell.openUrl(linkPage(n));
+        openSite(m_c.shell, m_c.player, linkPage(n));
     }
 }
 

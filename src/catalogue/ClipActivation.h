@@ -11,8 +11,9 @@ class WebPane;
 
 // What a click on a clip button does, by the panel's mode: play a recorded clip or
 // a radio station, show a page or a picture in a browser pane, or open a site in
-// the user's default browser. Nothing is checked and nothing is reported: a
-// failing step leaves the changes made before it in place.
+// the user's default browser. Nothing is checked: a failing step leaves the
+// changes made before it in place; only a site that no browser could be opened
+// for is reported, in the player's status line.
 class ClipActivation {
 public:
     struct Controls {
@@ -44,6 +45,9 @@ public:
 
     // The page a "Link" button opens, whatever its slot holds; empty for other buttons.
     static QString linkPage(int n);
+    // Opens a site in the user's default web browser; where none can be started,
+    // the player's status line says so, naming the site.
+    static void openSite(Shell& shell, MediaPlayer& player, const QString& url);
 
 private:
     bool handles(int n, const QString& mode) const;

@@ -4,10 +4,11 @@
 
 // A one-line label that shortens its text with an ellipsis where it does not
 // fit, instead of growing; its text (and so what a screen reader reads) stays whole.
+// The text is always plain: it may hold an address or a title from a server.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ElidedLabel(QWidget* parent = nullptr);
 
     QSize minimumSizeHint() const override;
 

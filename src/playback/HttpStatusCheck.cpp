@@ -23,7 +23,7 @@ void HttpStatusCheck::check(const QString& address)
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
     if (scheme != u"http" && scheme != u"https") {
-        QMetaObject::invokeMethod(this, [this] { emit answered(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { emit answered(Answer::Other); }, Qt::QueuedConnection);
         return;
     }
     if (!m_network) {
@@ -39,8 +39,45 @@ void HttpStatusCheck::check(const QString& address)
         if (reply != m_reply)
             return;
         m_reply = nullptr;
-        emit answered(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+        emit answered(answerFor(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->error()));
     });
+}
+
+HttpStatusCheck::Answer HttpStatusCheck::answerFor(int httpStatus, QNetworkReply::NetworkError error)
+{
+    switch (httpStatus) {
+    case 404:
+    case 410:
+        return Answer::Missing;
+    // A proxy that could not reach the server, or had no answer from it in time.
+    case 502:
+    case 504:
+        return Answer::Unreachable;
+    default:
+        break;
+    }
+    if (httpStatus >= 200 && httpStatus < 300)
+        return Answer::Present;
+    if (httpStatus != 0)
+        return Answer::Other;
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return Answer::NoSuchHost;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:  // the transfer timeout
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return Answer::Unreachable;
+    default:
+        return Answer::Other;
+    }
 }
 
 void HttpStatusCheck::cancel()

@@ -1,20 +1,32 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // Asks a web server what it answers for an address, without fetching it: a
 // HEAD request through the proxy the environment names (as the engine uses it).
 // The network work runs off the GUI thread, inside Qt's network access; only the
 // answer comes back here. Used once an address has failed, to tell the user
-// whether the file is missing from the server.
+// why: the file missing from the server, the server out of reach, its host
+// unknown, or the file there but not playable.
 class HttpStatusCheck : public QObject {
     Q_OBJECT
 public:
     static constexpr int TimeoutMs = 5000;
+
+    // What the answer says of the address.
+    enum class Answer {
+        Present,      // the server has it (2xx)
+        Missing,      // 404 or 410
+        Unreachable,  // no answer: refused, timed out, cut off, the proxy down or unable to reach it
+        NoSuchHost,   // the host's name is not known
+        Other,        // any other answer (refused access, a server error, not http)
+    };
+    // The answer for an HTTP status (0 for none) and the network error.
+    static Answer answerFor(int httpStatus, QNetworkReply::NetworkError error);
 
     explicit HttpStatusCheck(QObject* parent = nullptr);
     ~HttpStatusCheck() override;
@@ -24,8 +36,7 @@ public:
     void cancel();
 
 signals:
-    // The HTTP status, or 0 when the server gave none (no answer, no http address).
-    void answered(int status);
+    void answered(HttpStatusCheck::Answer answer);
 
 private:
     QNetworkAccessManager* m_network = nullptr;

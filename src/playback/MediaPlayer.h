@@ -8,8 +8,9 @@
 class QWidget;
 
 // The embedded media player as the window uses it. Every call is fire-and-forget:
-// the window never waits for the player and never reports its failures. The
-// player is no widget itself: the window places its view().
+// the window never waits for the player; what fails the player tells in its own
+// status line, and the window may tell a failure of its own there (showNotice).
+// The player is no widget itself: the window places its view().
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +57,11 @@ public:
     virtual bool mute() const = 0;
     virtual void setVolume(int volume) = 0;
     virtual int volume() const = 0;
+
+    // Shows a short notice in the player's status line, such as a failure outside
+    // the player ("No web browser could be opened for …"), for a few seconds or
+    // until the next address; it changes nothing that plays.
+    virtual void showNotice(const QString& text) = 0;
 
     // State, address and generation; watch it for changes.
     const PlayerModel& model() const { return m_model; }

@@ -29,6 +29,13 @@ void PlayerStatus::startAddress(const QString& address, bool live, const QString
     m_buffering = -1;
     m_reconnect = m_reconnectOf = 0;
     m_failure = Failure::None;
+    m_notice.clear();
+    update();
+}
+
+void PlayerStatus::setNotice(const QString& notice)
+{
+    m_notice = notice;
     update();
 }
 
@@ -72,10 +79,21 @@ QString PlayerStatus::lineFor(int playState, int buffering, int reconnect, int r
     switch (failure) {
     case Failure::NotFound:
         return tr("File not found on the server");
-    case Failure::Unavailable:
+    case Failure::Unreachable:
+    case Failure::HostNotFound:
+    case Failure::Unplayable:
+    case Failure::Unavailable: {
+        QString line;
         if (name.isEmpty())
-            return live ? tr("Stream not available") : tr("Cannot play this address");
-        return (live ? tr("Stream not available: %1") : tr("Cannot play: %1")).arg(name);
+            line = live ? tr("Stream not available") : tr("Cannot play this address");
+        else
+            line = (live ? tr("Stream not available: %1") : tr("Cannot play: %1")).arg(name);
+        const QString why = failure == Failure::Unreachable  ? tr("server not reached")
+                            : failure == Failure::HostNotFound ? tr("address not found")
+                            : failure == Failure::Unplayable   ? tr("format cannot be played")
+                                                               : QString();
+        return why.isEmpty() ? line : tr("%1 (%2)").arg(line, why);
+    }
     case Failure::Checking:
         return tr("Connecting…");
     case Failure::None:
@@ -102,8 +120,9 @@ QString PlayerStatus::lineFor(int playState, int buffering, int reconnect, int r
 
 void PlayerStatus::update()
 {
-    const QString text =
-        lineFor(m_state, m_buffering, m_reconnect, m_reconnectOf, m_failure, m_title, m_address, m_live);
+    const QString text = !m_notice.isEmpty()
+                             ? m_notice
+                             : lineFor(m_state, m_buffering, m_reconnect, m_reconnectOf, m_failure, m_title, m_address, m_live);
     if (text == m_text)
         return;
     m_text = text;

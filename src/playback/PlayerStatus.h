@@ -5,8 +5,10 @@
 
 // The player's status line: one short text saying what the player does
 // ("Connecting…", "Buffering 45 %", "Playing", "Reconnecting (2 of 5)…") or, once an
-// address could not be played, what failed, until the next address is set. It
-// is told the facts by the engine side and words them; it never changes the
+// address could not be played, what failed, until the next address is set. A
+// notice about something outside the player (no web browser could be opened,
+// say) stands in for that line until it is withdrawn or the next address is set.
+// It is told the facts by the engine side and words them; it never changes the
 // play state itself.
 class PlayerStatus : public QObject {
     Q_OBJECT
@@ -18,7 +20,13 @@ public:
         Checking,
         // The server answered that the file is not there.
         NotFound,
-        // Anything else: no answer, no stream, no playable media.
+        // The server could not be reached (refused, no answer, the proxy down).
+        Unreachable,
+        // The address's host is not known.
+        HostNotFound,
+        // The server has the file, but the engine cannot play what it holds.
+        Unplayable,
+        // Anything else: no stream, no playable media, and nothing tells why.
         Unavailable,
     };
 
@@ -35,9 +43,12 @@ public:
     // The attempt (1 on) of reopening a dropped stream, 0 when none runs.
     void setReconnect(int attempt, int of);
     void setFailure(Failure failure);
+    // Shows the notice in place of the line; an empty one withdraws it.
+    void setNotice(const QString& notice);
 
     Failure failure() const { return m_failure; }
     int reconnectAttempt() const { return m_reconnect; }
+    QString notice() const { return m_notice; }
     QString text() const { return m_text; }
 
     // The line for these facts; the address names what failed when no title is given.
@@ -58,5 +69,6 @@ private:
     int m_reconnect = 0;
     int m_reconnectOf = 0;
     Failure m_failure = Failure::None;
+    QString m_notice;
     QString m_text;
 };

@@ -95,3 +95,8 @@ int VlcMediaPlayer::volume() const
 {
     return m_session->volume();
 }
+
+void VlcMediaPlayer::showNotice(const QString& text)
+{
+    m_session->showNotice(text);
+}

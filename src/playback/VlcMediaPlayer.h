@@ -37,6 +37,7 @@ public:
     bool mute() const override;
     void setVolume(int volume) override;
     int volume() const override;
+    void showNotice(const QString& text) override;
 
     VlcSession* session() const { return m_session.get(); }
     VlcPlayerView* playerView() const { return m_view; }

@@ -154,15 +154,23 @@ void VlcPlayerView::showStatus()
     m_bar->setStatus(text);
     const int state = m_model.state();
     const bool picture = state == MediaPlayer::Playing || state == MediaPlayer::Paused;
+    // A notice is seen even over a picture.
+    const bool notice = m_session && !m_session->status().notice().isEmpty();
     // The bar is out of view where the view reaches below its container.
     const QWidget* box = parentWidget();
     const bool barSeen = !box || box->rect().contains(geometry().bottomLeft());
+    const QRect was = m_statusOverlay->isVisibleTo(this) ? m_statusOverlay->geometry() : QRect();
     m_statusOverlay->setText(text);
-    m_statusOverlay->setVisible(!text.isEmpty() && !picture && !barSeen);
+    m_statusOverlay->setVisible(!text.isEmpty() && (!picture || notice) && !barSeen);
     if (m_statusOverlay->isVisibleTo(this)) {
         placeStatusOverlay();
         m_statusOverlay->raise();
     }
+    // The line's native window gone from where it was: what lies there (the bar,
+    // once it comes into view) is drawn again at once, not left to the window
+    // system, which may fill the spot black meanwhile.
+    if (!was.isEmpty() && (!m_statusOverlay->isVisibleTo(this) || m_statusOverlay->geometry() != was))
+        update(was);
 }
 
 // Along the bottom of the video area, as wide as its text needs.

@@ -21,7 +21,8 @@ class VlcVideoSurface;
 // The player's status line shows in the control bar; while the bar is pushed out
 // of view (the view reaching below its container), it shows in the video area
 // instead whenever no picture plays there (connecting, reconnecting, a failure,
-// stopped). Over the engine's native window that line is a native window of its own.
+// stopped) or a notice is shown. Over the engine's native window that line is a
+// native window of its own.
 class VlcPlayerView : public QWidget {
     Q_OBJECT
 public:
@@ -36,8 +37,8 @@ public:
 
     PlayerControlBar* controlBar() const { return m_bar; }
     QMenu* contextMenu() const { return m_menu; }
-    // The status line in the video area; shown only while the bar is out of view
-    // and no picture plays.
+    // The status line in the video area; shown only while the bar is out of view,
+    // and no picture plays or a notice is shown.
     QWidget* statusOverlay() const;
     VlcVideoSurface* videoSurface() const { return m_surface; }
     // Whether the bar's time and seek position are being kept up to date.

@@ -122,6 +122,7 @@ VlcSession::VlcSession(PlayerModel& model, const QStringList& extraArguments, QO
 VlcSession::~VlcSession()
 {
     m_clock->cancel(m_reconnectCall);
+    m_clock->cancel(m_noticeCall);
 }
 
 bool VlcSession::isLiveAddress(const QString& url)
@@ -134,8 +135,22 @@ bool VlcSession::isLiveAddress(const QString& url)
 void VlcSession::setClock(EngineClock& clock)
 {
     m_clock->cancel(m_reconnectCall);
-    m_reconnectCall = 0;
+    m_clock->cancel(m_noticeCall);
+    m_reconnectCall = m_noticeCall = 0;
     m_clock = &clock;
+}
+
+void VlcSession::showNotice(const QString& text)
+{
+    m_clock->cancel(m_noticeCall);
+    m_noticeCall = 0;
+    m_status.setNotice(text);
+    if (!text.isEmpty()) {
+        m_noticeCall = m_clock->callAfter(NoticeMs, [this] {
+            m_noticeCall = 0;
+            m_status.setNotice(QString());
+        });
+    }
 }
 
 void VlcSession::startEngine()
@@ -302,8 +317,18 @@ VlcSession::Progress VlcSession::progress() const
     if (!m_load)
         return {};
     libvlc_media_player_t* player = m_load->player.get();
-    return {qMax<qint64>(0, libvlc_media_player_get_time(player)), qMax<qint64>(0, libvlc_media_player_get_length(player)),
-            libvlc_media_player_is_seekable(player) != 0};
+    return shownProgress(libvlc_media_player_get_time(player), libvlc_media_player_get_length(player),
+                         libvlc_media_player_is_seekable(player) != 0,
+                         // A stream, not a playlist: what a playlist names may be a recording.
+                         isLiveAddress(m_engineAddress));
+}
+
+VlcSession::Progress VlcSession::shownProgress(qint64 timeMs, qint64 lengthMs, bool seekable, bool live)
+{
+    const qint64 time = qMax<qint64>(0, timeMs);
+    if (live || lengthMs <= 0 || lengthMs > LongestRecordingMs)
+        return {time, 0, false};
+    return {time, lengthMs, seekable};
 }
 
 void VlcSession::playPendingAddress()
@@ -493,8 +518,24 @@ void VlcSession::finish()
         m_status.setFailure(PlayerStatus::Failure::Unavailable);
         return;
     }
-    if (!m_played)
+    // A file that is no clip opens, "plays" and ends at once, without a track.
+    if (!m_played || !foundTracks())
         failed();
+}
+
+bool VlcSession::foundTracks() const
+{
+    // Without the engine's media nothing tells otherwise.
+    if (!m_load)
+        return true;
+    const Vlc::Media media(libvlc_media_player_get_media(m_load->player.get()));
+    if (!media)
+        return true;
+    libvlc_media_track_t** tracks = nullptr;
+    const unsigned count = libvlc_media_tracks_get(media.get(), &tracks);
+    if (tracks)
+        libvlc_media_tracks_release(tracks, count);
+    return count > 0;
 }
 
 // The address of the model again, in the same generation.
@@ -507,7 +548,8 @@ void VlcSession::reconnect()
 }
 
 // The address ended without playing: the status line says why, for an http
-// address once the server has told whether the file is there.
+// address once the server has been asked for it (whether it answers, and whether
+// it has the file).
 void VlcSession::failed()
 {
     const QString url = m_model.address();
@@ -517,11 +559,18 @@ void VlcSession::failed()
     }
     if (!m_check) {
         m_check = new HttpStatusCheck(this);
-        connect(m_check, &HttpStatusCheck::answered, this, [this](int status) {
+        connect(m_check, &HttpStatusCheck::answered, this, [this](HttpStatusCheck::Answer answer) {
             if (m_status.failure() != PlayerStatus::Failure::Checking)
                 return;
-            const bool missing = status == 404 || status == 410;
-            m_status.setFailure(missing ? PlayerStatus::Failure::NotFound : PlayerStatus::Failure::Unavailable);
+            using Failure = PlayerStatus::Failure;
+            switch (answer) {
+            case HttpStatusCheck::Answer::Missing: m_status.setFailure(Failure::NotFound); break;
+            // The server gives the file, so the engine could not make sense of it.
+            case HttpStatusCheck::Answer::Present: m_status.setFailure(Failure::Unplayable); break;
+            case HttpStatusCheck::Answer::Unreachable: m_status.setFailure(Failure::Unreachable); break;
+            case HttpStatusCheck::Answer::NoSuchHost: m_status.setFailure(Failure::HostNotFound); break;
+            case HttpStatusCheck::Answer::Other: m_status.setFailure(Failure::Unavailable); break;
+            }
         });
     }
     m_status.setFailure(PlayerStatus::Failure::Checking);

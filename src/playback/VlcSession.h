@@ -54,7 +54,9 @@ struct libvlc_event_t;
 //
 // Beside the play state the session keeps the player's status line (status()):
 // what it is doing, the reconnect under way, or why the address failed; for an
-// http address that failed to open the server is asked whether the file is there.
+// http address that failed to open (or held nothing playable) the server is asked
+// whether it answers and has the file. A notice from the window (showNotice)
+// stands in for that line for a while.
 class VlcSession : public QObject {
     Q_OBJECT
 public:
@@ -76,6 +78,15 @@ public:
         qint64 lengthMs = 0;  // 0 when unknown or live
         bool seekable = false;
     };
+    // What the player shows of the engine's position: a live stream or station
+    // (an mms or rtsp address handed to the engine) has no length and no seek,
+    // whatever the engine reports for it (a station may report a length of
+    // thousands of years), and neither has an address whose length is unknown
+    // or beyond any recording's.
+    static Progress shownProgress(qint64 timeMs, qint64 lengthMs, bool seekable, bool live);
+    static constexpr qint64 LongestRecordingMs = 24 * 3600 * 1000;
+    // How long a notice stays in the status line.
+    static constexpr int NoticeMs = 8000;
 
     // extraArguments go to the engine after the built-in ones, such as
     // "--vout=dummy", "--aout=dummy" in tests.
@@ -120,6 +131,8 @@ public:
     QString engineAddress() const { return m_engineAddress; }
 
     const PlayerStatus& status() const { return m_status; }
+    // Shows a notice in the status line for NoticeMs, or until the next address.
+    void showNotice(const QString& text);
     // The clock the reconnect pauses run on; the session's own unless a test
     // hands it another, which must outlive the session.
     void setClock(EngineClock& clock);
@@ -152,6 +165,8 @@ private:
     void finish();
     void reconnect();
     void failed();
+    // Whether the engine found a sound or picture track in what it played.
+    bool foundTracks() const;
     void post(quint64 generation, quint64 attempt, EngineEvent event, float value);
     void applyAudio();
 
@@ -184,6 +199,7 @@ private:
     EngineClock* m_clock;
     int m_reconnects = 0;     // attempts used since the stream last played steadily
     int m_reconnectCall = 0;  // the clock's call of the next attempt, 0 when none
+    int m_noticeCall = 0;     // the clock's call that withdraws the notice, 0 when none
     bool m_played = false;    // the address (or this attempt of it) has reached Playing
     qint64 m_playingSince = 0;
     HttpStatusCheck* m_check = nullptr;  // made on the first failure

@@ -3,9 +3,24 @@
 #include "web/UrlCache.h"
 
 #include <QList>
+#include <functional>
 
 class QString;
 class QWidget;
+
+// What a view tells of the page it loads.
+struct PageLoad {
+    enum Phase {
+        Started,   // a new page began to load
+        Progress,  // it has come this far
+        Loaded,
+        Failed,    // no answer, an error from the server, or the load was cut off
+    };
+    Phase phase;
+    int percent = 0;  // 0 to 100, for Progress
+};
+// Called on the GUI thread for each step of a view's page loads.
+using PageLoadReport = std::function<void(const PageLoad&)>;
 
 // What the web engine module gives the browser panes and their URL cache. The
 // module (libvimora_webengine, beside the program) is loaded when a pane first
@@ -13,10 +28,11 @@ class QWidget;
 class BrowserEngine {
 public:
     // Raised whenever this interface changes, so that a stale module is refused.
-    static constexpr int InterfaceVersion = 1;
+    static constexpr int InterfaceVersion = 2;
 
-    // A view for one pane, a child of the pane, shown and filling it.
-    virtual QWidget* createView(QWidget* parent) = 0;
+    // A view for one pane, a child of the pane, shown and filling it; it reports
+    // its page loads to `report`.
+    virtual QWidget* createView(QWidget* parent, PageLoadReport report) = 0;
     // Starts loading the address in a view made by createView.
     virtual void navigate(QWidget* view, const QString& url) = 0;
     // The cache of every view: the http(s) addresses loaded, in the order of

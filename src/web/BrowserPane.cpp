@@ -2,11 +2,15 @@
 
 #include "web/BrowserEngine.h"
 #include "web/BrowserEngineLoader.h"
+#include "web/PageLoadIndicator.h"
 
+#include <QPointer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 BrowserPane::BrowserPane(QWidget* parent)
     : WebPane(parent)
+    , m_pageStatus(new PageLoadIndicator(this))
 {
     setAttribute(Qt::WA_NativeWindow);
     auto* layout = new QVBoxLayout(this);
@@ -14,16 +18,49 @@ BrowserPane::BrowserPane(QWidget* parent)
     layout->setSpacing(0);
 }
 
+QWidget* BrowserPane::pageStatus() const
+{
+    return m_pageStatus;
+}
+
 void BrowserPane::Navigate(const QString& url)
 {
+    const QString host = QUrl::fromUserInput(url).host();
+    m_pageStatus->navigating(host.isEmpty() ? url : host);
     BrowserEngine* engine = BrowserEngineLoader::engine();
-    if (!engine)
+    if (!engine) {
+        m_pageStatus->report({PageLoad::Failed});
         return;
-    if (!m_view) {
-        m_view = engine->createView(this);
-        layout()->addWidget(m_view);
     }
-    // A page that fails to load shows the engine's own error page in the pane;
-    // nothing is reported to the caller.
+    if (!m_view) {
+        QPointer<PageLoadIndicator> status = m_pageStatus;
+        m_view = engine->createView(this, [status](const PageLoad& load) {
+            if (status)
+                status->report(load);
+        });
+        layout()->addWidget(m_view);
+        m_pageStatus->raise();
+    }
     engine->navigate(m_view, url);
+}
+
+// What is seen of the pane: a frame reaching outside its container is cropped.
+void BrowserPane::placePageStatus()
+{
+    QRect visible = rect();
+    if (const QWidget* box = parentWidget())
+        visible &= box->rect().translated(-pos());
+    m_pageStatus->place(visible);
+}
+
+void BrowserPane::moveEvent(QMoveEvent* event)
+{
+    WebPane::moveEvent(event);
+    placePageStatus();
+}
+
+void BrowserPane::resizeEvent(QResizeEvent* event)
+{
+    WebPane::resizeEvent(event);
+    placePageStatus();
 }

@@ -5,5 +5,5 @@
 // Opens addresses in the user's default web browser.
 class DesktopShell : public Shell {
 public:
-    void openUrl(const QString& url) override;
+    bool openUrl(const QString& url) override;
 };

@@ -111,5 +111,5 @@ void LinksBox::SupportedLinks()
 
 void LinksBox::Homepage()
 {
-    m_c.shell.openUrl(QString::fromLatin1(Endpoints::Homepage));
+    ClipActivation::openSite(m_c.shell, m_c.player, QString::fromLatin1(Endpoints::Homepage));
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class ClipPanel;
+class MediaPlayer;
 class PhotoStore;
 class Shell;
 class WebPane;
@@ -10,13 +11,15 @@ class QWidget;
 
 // The links box: three buttons that turn the clip panel into a list of outside
 // sources (radio stations, weather pictures, web sites) without touching what is
-// playing, and one that opens the homepage in the user's default browser.
+// playing, and one that opens the homepage in the user's default browser (or
+// says in the player's status line that no browser could be opened).
 class LinksBox : public QObject {
     Q_OBJECT
 public:
     struct Controls {
         ClipPanel& panel;
-        QWidget& wmp1;  // the player as the window placed it
+        MediaPlayer& player;
+        QWidget& wmp1;  // the player's view as the window placed it
         WebPane& webBrowser1;
         WebPane& webBrowser2;
         Shell& shell;

@@ -6,5 +6,6 @@
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual void openUrl(const QString& url) = 0;
+    // False when no program could be started for the address.
+    virtual bool openUrl(const QString& url) = 0;
 };

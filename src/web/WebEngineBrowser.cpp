@@ -3,6 +3,7 @@
 // navigates.
 #include "web/BrowserEngine.h"
 #include "web/WebEngineProfile.h"
+#include "web/WebEngineStartUpLog.h"
 
 #include <QQuickWindow>
 #include <QUrl>
@@ -13,10 +14,18 @@ namespace {
 
 class WebEngineBrowser final : public BrowserEngine {
 public:
-    QWidget* createView(QWidget* parent) override
+    QWidget* createView(QWidget* parent, PageLoadReport report) override
     {
+        // The first view starts the engine.
+        QWebEngineProfile* profile = nullptr;
+        WebEngineStartUpLog::quietWhile([&] { profile = WebEngineProfile::shared(); });
         auto* view = new QWebEngineView(parent);
-        view->setPage(new QWebEnginePage(WebEngineProfile::shared(), view));
+        view->setPage(new QWebEnginePage(profile, view));
+        QObject::connect(view, &QWebEngineView::loadStarted, view, [report] { report({PageLoad::Started}); });
+        QObject::connect(view, &QWebEngineView::loadProgress, view,
+                         [report](int percent) { report({PageLoad::Progress, percent}); });
+        QObject::connect(view, &QWebEngineView::loadFinished, view,
+                         [report](bool ok) { report({ok ? PageLoad::Loaded : PageLoad::Failed, 100}); });
         return view;
     }
 

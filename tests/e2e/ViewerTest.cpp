@@ -6,7 +6,9 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "playback/PlayerControlBar.h"
 #include "playback/VlcMediaPlayer.h"
+#include "playback/VlcPlayerView.h"
 #include "support/RealPointer.h"
 #include "support/SampleServer.h"
 #include "support/ScreenPixels.h"
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QNetworkProxy>
 #include <QScreen>
 #include <QTcpServer>
@@ -272,6 +275,11 @@ TEST_F(Viewer, ARadioStationPlaysInThePlayer)
     ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(QStringLiteral("http://radio1.streaming.example/dzrh")) >= 2; }))
         << m_server.log().toStdString();
     EXPECT_TRUE(waitForState(MediaPlayer::Playing));
+    // A station has no length: the bar shows the time played, and no seek.
+    auto* time = window->findChild<QLabel*>(QStringLiteral("time"));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return time->text() != QStringLiteral("0:00"); }, 10000));
+    EXPECT_FALSE(time->text().contains(u'/')) << time->text().toStdString();
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("seek"))->isEnabled());
 
     QTest::mouseClick(panel->button(6), Qt::LeftButton);
     ASSERT_TRUE(TestSupport::waitFor(
@@ -443,4 +451,106 @@ TEST_F(Viewer, NoFaultOfAServerCrashesOrBlocksTheWindowAndTheNextClipPlays)
             EXPECT_EQ(player->playState(), MediaPlayer::Playing);
         }
     }
+}
+
+// The status line over the video (while the stream connects, or where a clip
+// failed), and the control bar brought into view over the same spot: the bar
+// is seen whole there, with no black box where the line was.
+TEST_F(Viewer, ShowingTheControlBarLeavesNoBoxWhereTheStatusLineWas)
+{
+    for (const bool failed : {false, true}) {
+        SCOPED_TRACE(failed ? "after a failure" : "while playing");
+        start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QWidget* overlay = player->playerView()->statusOverlay();
+        ASSERT_TRUE(TestSupport::waitFor([&] { return overlay->isVisible(); })) << "the line while it connects";
+        const QRect where(overlay->mapTo(window.get(), QPoint(0, 0)), overlay->size());
+        ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+        if (failed) {
+            ClipPanel* panel = window->clipPanel();
+            panel->ClipMode = QStringLiteral("Paksa");
+            panel->slot(2).Path = QStringLiteral("vu/vu2/vu2-");  // the server lacks it
+            window->clipActivation()->click(2);
+            ASSERT_TRUE(TestSupport::waitFor([&] {
+                return overlay->isVisible()
+                       && player->playerView()->controlBar()->status() == "File not found on the server";
+            }, 20000));
+        }
+        QTest::qWait(1000);
+
+        click("ControlsShow");
+        ASSERT_EQ(player->view()->height(), 412);
+        EXPECT_FALSE(overlay->isVisible());
+        // What the screen shows there is what the bar draws.
+        QWidget* bar = player->playerView()->controlBar();
+        const QRect inBar(bar->mapFrom(window.get(), where.topLeft()), where.size());
+        const QRect overlap = inBar.intersected(bar->rect());
+        ASSERT_FALSE(overlap.isEmpty()) << "the bar comes where the line was";
+        const QRect onScreen(bar->mapTo(window.get(), overlap.topLeft()), overlap.size());
+        const auto barSeen = [&] {
+            const QImage drawn = bar->grab(overlap).toImage().convertToFormat(QImage::Format_RGB32);
+            return agreement(screenPixels(onScreen), drawn) > 0.95;
+        };
+        EXPECT_TRUE(TestSupport::waitFor(barSeen, 5000));
+        if (const QByteArray shot = qgetenv("VIMORA_E2E_SHOT"); !shot.isEmpty())
+            window->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + (failed ? "-failed.png" : "-playing.png"));
+        window.reset();
+    }
+}
+
+// A notice over a paused picture: once it is gone the picture is seen whole
+// again, with no black box where the notice was.
+TEST_F(Viewer, ANoticeOverAPausedPictureLeavesNoBoxWhenItGoes)
+{
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    QTest::qWait(1500);
+    player->togglePause();
+    ASSERT_TRUE(waitForState(MediaPlayer::Paused));
+    QTest::qWait(500);
+    QWidget* overlay = player->playerView()->statusOverlay();
+    player->showNotice(QStringLiteral("No web browser could be opened for www.daxmoor.example"));
+    ASSERT_TRUE(overlay->isVisible()) << "a notice is seen over the picture";
+    const QRect where(overlay->mapTo(window.get(), QPoint(0, 0)), overlay->size());
+    player->showNotice(QString());
+    QTest::qWait(500);
+    const QImage picture = screenPixels(where);
+
+    player->showNotice(QStringLiteral("No web browser could be opened for www.daxmoor.example"));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(where), qRgb(0x20, 0x22, 0x26)) > 0.5; }, 5000))
+        << "the notice is seen";
+    player->showNotice(QString());
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(TestSupport::waitFor([&] { return agreement(screenPixels(where), picture) > 0.95; }, 5000))
+        << "the paused picture again";
+}
+
+// A Bible page whose server holds the request: the pane over the video says it
+// loads, seen above the page on the screen, until the page comes.
+TEST_F(Viewer, AStalledPageSaysItLoadsOverThePane)
+{
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QString page = QStringLiteral("http://www.videoshare.example/_slow/cp/held");
+    ClipPanel* panel = window->clipPanel();
+    panel->ClipMode = QStringLiteral("Bible");
+    panel->slot(4).Path = page;
+    window->clipActivation()->click(4);
+    auto* status = qobject_cast<QLabel*>(pane1->pageStatus());
+    ASSERT_TRUE(status->isVisible());
+    QTest::qWait(1500);
+    ASSERT_EQ(m_server.served(page), 0) << "the server holds the request";
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Loading page"))) << status->text().toStdString();
+    const QRect where(status->mapTo(window.get(), QPoint(0, 0)), status->size());
+    EXPECT_TRUE(QRect(260, 64, 496, 412).contains(where)) << "within the video box";
+    EXPECT_TRUE(TestSupport::waitFor([&] {
+        const QImage drawn = status->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return agreement(screenPixels(where), drawn) > 0.9;
+    }, 5000)) << "seen above the pane";
+    if (const QByteArray shot = qgetenv("VIMORA_E2E_SHOT"); !shot.isEmpty())
+        window->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + "-loading.png");
+    EXPECT_TRUE(TestSupport::waitFor([&] { return m_server.served(page) == 1 && status->isHidden(); },
+                                     (kStallSeconds + 10) * 1000));
 }

@@ -52,12 +52,18 @@ public:
     bool mute() const override { return m_mute; }
     void setVolume(int volume) override { m_volume = qBound(0, volume, 100); }
     int volume() const override { return m_volume; }
+    void showNotice(const QString& text) override
+    {
+        notices << text;
+        logTo(log, QStringLiteral("player notice ") + text);
+    }
 
     // Test side: move the player to a state, as the engine would.
     void setState(int state) { writableModel().setState(state); }
     void setShowsVideo(bool on) { writableModel().setShowsVideo(on); }
 
     QStringList urls;
+    QStringList notices;
     int closeCount = 0;
     int pauseToggles = 0;
     bool refuseFullScreen = false;

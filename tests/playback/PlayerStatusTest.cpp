@@ -4,6 +4,7 @@
 // sample server for a missing file and a clip that plays.
 
 #include "fakes/FakeEngineClock.h"
+#include "playback/HttpStatusCheck.h"
 #include "playback/PlayerControlBar.h"
 #include "playback/PlayerStatus.h"
 #include "playback/VlcMediaPlayer.h"
@@ -12,6 +13,9 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QSlider>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -58,6 +62,15 @@ TEST(PlayerStatusLine, WordsWhatThePlayerDoesAndWhatFailed)
         {MediaPlayer::Stopped, -1, 0, Failure::NotFound, "Quorvia 12", clip, false, "File not found on the server"},
         // While the server is asked the line still says the player connects.
         {MediaPlayer::Stopped, -1, 0, Failure::Checking, {}, clip, false, "Connecting…"},
+        // Why a clip cannot be played, where the server's answer tells.
+        {MediaPlayer::Stopped, -1, 0, Failure::Unreachable, "Quorvia 12", clip, false,
+         "Cannot play: Quorvia 12 (server not reached)"},
+        {MediaPlayer::Stopped, -1, 0, Failure::HostNotFound, "Quorvia 12", clip, false,
+         "Cannot play: Quorvia 12 (address not found)"},
+        {MediaPlayer::Stopped, -1, 0, Failure::Unplayable, {}, clip, false,
+         "Cannot play: vu1-64.wmv (format cannot be played)"},
+        {MediaPlayer::Stopped, -1, 0, Failure::Unreachable, {}, {}, false,
+         "Cannot play this address (server not reached)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
@@ -65,6 +78,76 @@ TEST(PlayerStatusLine, WordsWhatThePlayerDoesAndWhatFailed)
                                         c.title, c.address, c.live),
                   c.line);
     }
+}
+
+TEST(PlayerStatusLine, TheServersAnswerTellsWhyAClipFailed)
+{
+    using Answer = HttpStatusCheck::Answer;
+    struct Case {
+        int status;
+        QNetworkReply::NetworkError error;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {200, QNetworkReply::NoError, Answer::Present},
+        {206, QNetworkReply::NoError, Answer::Present},
+        {404, QNetworkReply::ContentNotFoundError, Answer::Missing},
+        {410, QNetworkReply::ContentGoneError, Answer::Missing},
+        // A proxy that could not reach the server answers for it.
+        {502, QNetworkReply::UnknownServerError, Answer::Unreachable},
+        {504, QNetworkReply::UnknownServerError, Answer::Unreachable},
+        {403, QNetworkReply::ContentAccessDenied, Answer::Other},
+        {500, QNetworkReply::InternalServerError, Answer::Other},
+        {302, QNetworkReply::TooManyRedirectsError, Answer::Other},
+        // No answer at all.
+        {0, QNetworkReply::ConnectionRefusedError, Answer::Unreachable},
+        {0, QNetworkReply::ProxyConnectionRefusedError, Answer::Unreachable},
+        {0, QNetworkReply::OperationCanceledError, Answer::Unreachable},
+        {0, QNetworkReply::RemoteHostClosedError, Answer::Unreachable},
+        {0, QNetworkReply::HostNotFoundError, Answer::NoSuchHost},
+        {0, QNetworkReply::ProtocolUnknownError, Answer::Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.status << " " << c.error);
+        EXPECT_EQ(HttpStatusCheck::answerFor(c.status, c.error), c.answer);
+    }
+}
+
+TEST(PlayerStatusLine, LiveStreamsAndUnknownLengthsShowOnlyTheTimePlayed)
+{
+    struct Case {
+        qint64 time, length;
+        bool seekable, live;
+        qint64 shownLength;
+        bool shownSeekable;
+    };
+    const qint64 hour = 3600 * 1000;
+    const Case cases[] = {
+        {4000, 600000, true, false, 600000, true},  // a recorded clip
+        {4000, 600000, false, false, 600000, false},
+        // A station reports a length of thousands of years, and may call itself seekable.
+        {4000, 23722664 * hour + 2530000, true, true, 0, false},
+        {4000, 600000, true, true, 0, false},
+        {4000, 0, true, false, 0, false},  // no length known
+        {4000, -1, false, false, 0, false},
+        {4000, 25 * hour, true, false, 0, false},  // beyond any recording
+        {4000, 24 * hour, true, false, 24 * hour, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << (c.live ? " live" : ""));
+        const VlcSession::Progress shown = VlcSession::shownProgress(c.time, c.length, c.seekable, c.live);
+        EXPECT_EQ(shown.timeMs, c.time);
+        EXPECT_EQ(shown.lengthMs, c.shownLength);
+        EXPECT_EQ(shown.seekable, c.shownSeekable);
+    }
+    EXPECT_EQ(VlcSession::shownProgress(-5, 1000, true, false).timeMs, 0);
+
+    // The bar shows the time alone, and no seek, where no length is shown.
+    PlayerControlBar bar;
+    const VlcSession::Progress station = VlcSession::shownProgress(4000, 23722664 * hour, true, true);
+    bar.setProgress(station.timeMs, station.lengthMs, station.seekable);
+    EXPECT_EQ(bar.findChild<QLabel*>("time")->text(), "0:04");
+    EXPECT_FALSE(bar.findChild<QSlider*>("seek")->isEnabled());
 }
 
 TEST(PlayerStatusLine, OnlyStreamsAndStationsAreLive)
@@ -221,6 +304,58 @@ TEST_F(Reconnect, ARecordedClipThatEndsAndALiveStreamThatNeverOpenedAreNotReopen
     EXPECT_EQ(line(), "Connecting…");
 }
 
+// A notice from outside the player (no web browser, say) on the same player
+// without an engine, held as the window holds it: the control bar out of view.
+class Notice : public Reconnect {
+protected:
+    void SetUp() override
+    {
+        Reconnect::SetUp();
+        box.resize(496, 412);
+        player->view()->setParent(&box);
+        player->view()->setGeometry(0, 0, 496, 457);
+        box.show();
+    }
+    QWidget* overlay() const { return player->playerView()->statusOverlay(); }
+    QString bar() const { return player->playerView()->controlBar()->status(); }
+
+    QWidget box;
+};
+
+TEST_F(Notice, IsSeenOverThePictureForItsTimeThenThePlayersLineReturns)
+{
+    const QString notice = QStringLiteral("No web browser could be opened for www.daxmoor.example");
+    player->setURL(QStringLiteral("http://media.elmstead.example/vimora/vu/vu1/vu1-64.wmv"));
+    engine(Event::Playing);
+    ASSERT_FALSE(overlay()->isVisible()) << "nothing lies over a playing picture";
+
+    player->showNotice(notice);
+    EXPECT_EQ(line(), notice);
+    EXPECT_EQ(bar(), notice);
+    EXPECT_TRUE(overlay()->isVisible()) << "a notice is seen over the picture";
+    EXPECT_EQ(overlay()->property("text").toString(), notice);
+    engine(Event::Buffering, 40);
+    EXPECT_EQ(line(), notice) << "what the player does waits until the notice is gone";
+    EXPECT_EQ(state(), MediaPlayer::Playing) << "a notice changes nothing that plays";
+
+    clock.advance(VlcSession::NoticeMs - 1);
+    EXPECT_EQ(line(), notice);
+    clock.advance(1);
+    EXPECT_EQ(line(), "Buffering 40 %");
+    engine(Event::Playing);
+    EXPECT_EQ(line(), "Playing");
+    EXPECT_FALSE(overlay()->isVisible());
+
+    // A second notice starts its own time; a new address ends it at once.
+    player->showNotice(notice);
+    clock.advance(VlcSession::NoticeMs / 2);
+    player->showNotice(notice);
+    clock.advance(VlcSession::NoticeMs / 2);
+    EXPECT_EQ(line(), notice);
+    player->setURL(QStringLiteral("http://media.elmstead.example/vimora/vu/vu3/vu3-64.wmv"));
+    EXPECT_EQ(line(), "Connecting…");
+}
+
 // The real engine against the sample server: a missing file and a clip that plays.
 TEST(PlayerStatusWithEngine, AMissingFileSaysSoAndAGoodClipSaysPlaying)
 {
@@ -250,6 +385,12 @@ TEST(PlayerStatusWithEngine, AMissingFileSaysSoAndAGoodClipSaysPlaying)
     player.view()->resize(496, 457);
     EXPECT_TRUE(overlay->isVisible());
 
+    // The server has the file, but it holds no clip.
+    player.setURL(QStringLiteral("http://media.elmstead.example/vimora/vu/_junk/vu1/vu1-64.wmv"));
+    player.setTitle(QStringLiteral("A debate"));
+    EXPECT_TRUE(waitFor([&] { return bar->status() == "Cannot play: A debate (format cannot be played)"; }, 20000))
+        << bar->status().toStdString();
+
     const QString live = QStringLiteral("http://live.daxmoor.example/_404/live1.asx");
     player.setURL(live);
     player.setTitle(QStringLiteral("Daxmoor Live 1"));
@@ -263,6 +404,29 @@ TEST(PlayerStatusWithEngine, AMissingFileSaysSoAndAGoodClipSaysPlaying)
     EXPECT_TRUE(waitFor([&] { return player.model().showsVideo(); }, 5000));
     player.close();
     EXPECT_FALSE(player.model().showsVideo());
+    qunsetenv("http_proxy");
+}
+
+// The engine and the check both reach the servers through a proxy on a port
+// where nothing listens.
+TEST(PlayerStatusWithEngine, AServerOutOfReachIsSaid)
+{
+    quint16 closed = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closed = probe.serverPort();
+    }
+    qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(closed).toUtf8());
+    VlcMediaPlayer player({QStringLiteral("--vout=dummy"), QStringLiteral("--aout=dummy")});
+    player.view()->resize(496, 412);
+    player.view()->show();
+    player.setURL(QStringLiteral("http://media.elmstead.example/vimora/vu/vu3/vu3-64.wmv"));
+    player.setTitle(QStringLiteral("A debate"));
+    PlayerControlBar* bar = player.playerView()->controlBar();
+    EXPECT_TRUE(waitFor([&] { return bar->status() == "Cannot play: A debate (server not reached)"; }, 30000))
+        << bar->status().toStdString();
+    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
     qunsetenv("http_proxy");
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/ButtonEx.h"
 
 #include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,4 +162,37 @@ TEST(LinksBox, HomepageOpensInTheDefaultBrowserAndChangesNothingElse)
     EXPECT_EQ(w.panel.slot(1).Path, "rim/rim1/rim1-");
     EXPECT_EQ(w.fakes.player->playState(), MediaPlayer::Playing);
     EXPECT_TRUE(w.fakes.webBrowser1->isHidden());
+}
+
+// A site opens in the default browser; where no browser can be started, the
+// player's status line names the site, and nothing else changes.
+TEST(LinksBox, ASiteNoBrowserCanOpenIsNamedInThePlayersStatusLine)
+{
+    struct Case {
+        const char* list;  // the list shown first, if any
+        std::function<void(LinksWindow&)> open;
+        const char* site;
+    };
+    const Case cases[] = {
+        {"", [](LinksWindow& w) { w.click("Homepage"); }, "vimora.freehost.example"},
+        {"SupportedLinks", [](LinksWindow& w) { emit w.panel.clipClicked(5); }, "www.daxmoor.example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        for (const bool fails : {false, true}) {
+            LinksWindow w;
+            if (*c.list)
+                w.click(c.list);
+            w.fakes.player->setState(MediaPlayer::Playing);
+            const QString url = w.fakes.player->URL();
+            w.fakes.shell.fails = fails;
+            c.open(w);
+            EXPECT_EQ(w.fakes.shell.opened.size(), 1);
+            EXPECT_EQ(w.fakes.player->notices,
+                      fails ? QStringList{QStringLiteral("No web browser could be opened for ") + c.site} : QStringList());
+            EXPECT_EQ(w.fakes.player->playState(), MediaPlayer::Playing);
+            EXPECT_EQ(w.fakes.player->URL(), url);
+            EXPECT_EQ(w.fakes.player->closeCount, 0);
+        }
+    }
 }

@@ -3,8 +3,12 @@
 #include "web/BrowserEngineLoader.h"
 #include "web/BrowserPane.h"
 #include "web/BrowserUrlCache.h"
+#include "web/PageLoadIndicator.h"
 
+#include <QLabel>
+#include <QLoggingCategory>
 #include <QNetworkProxy>
+#include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -30,21 +34,69 @@ TEST(BrowserPaneTest, NoEngineBeforeNavigate)
     EXPECT_EQ(pane->geometry(), QRect(-12, -10, 520, 446));
 }
 
+// The pane's loading line for the engine's reports, in the order they may come.
+TEST(PageLoadIndicatorTest, FollowsTheLoadAndIgnoresReportsOfALoadThatEnded)
+{
+    QWidget pane;
+    pane.resize(520, 446);
+    PageLoadIndicator line(&pane);
+    pane.show();
+    const auto seen = [&] { return line.isVisible() ? line.text() : QString(); };
+    struct Step {
+        PageLoad report;
+        const char* shown;  // "" where the line is hidden
+    };
+    const Step steps[] = {
+        {{PageLoad::Started}, "Loading page…"},
+        {{PageLoad::Progress, 40}, "Loading page 40 %"},
+        {{PageLoad::Progress, 100}, "Loading page…"},
+        {{PageLoad::Loaded}, ""},
+        {{PageLoad::Progress, 70}, ""},  // late, of the load that ended
+        {{PageLoad::Started}, "Loading page…"},
+        {{PageLoad::Failed}, "The page could not be loaded: www.videoshare.example"},
+        {{PageLoad::Progress, 100}, "The page could not be loaded: www.videoshare.example"},
+    };
+    line.navigating(QStringLiteral("www.videoshare.example"));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.shown);
+        line.report(step.report);
+        EXPECT_EQ(seen(), QString::fromUtf8(step.shown));
+    }
+    // Along the bottom of what is seen of the pane, within it.
+    const QRect visible(12, 10, 496, 412);
+    line.place(visible);
+    EXPECT_TRUE(visible.contains(line.geometry()));
+    EXPECT_EQ(line.geometry().bottom(), visible.bottom() - 8);
+}
+
+// A stalled request is answered this long after it.
+constexpr int kStallSeconds = 3;
+
 // The real panes and cache against the sample content server, which the engine
-// reaches as its HTTP proxy.
+// reaches as its HTTP proxy. One server for the whole program: the engine takes
+// its proxy once, when it first starts.
 class WebEngineCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        ASSERT_TRUE(m_server.start({QStringLiteral("--cache-seconds"), QStringLiteral("3600")}))
-            << m_server.error().toStdString();
+        s_server = new SampleServer;
+        if (!s_server->start({QStringLiteral("--cache-seconds"), QStringLiteral("3600"),
+                              QStringLiteral("--slow-seconds"), QString::number(kStallSeconds)}))
+            return;
         QNetworkProxy::setApplicationProxy(
-            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_server.port()));
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), s_server->port()));
     }
 
-    void TearDown() override { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy)); }
+    static void TearDownTestSuite()
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+        delete s_server;
+        s_server = nullptr;
+    }
 
-    int served(const QString& url) const { return m_server.served(url); }
+    void SetUp() override { ASSERT_NE(m_server.port(), 0) << m_server.error().toStdString(); }
+
+    int served(const QString& url, int status = 200) const { return m_server.served(url, status); }
 
     static QWebEngineView* view(BrowserPane& pane) { return qobject_cast<QWebEngineView*>(pane.view()); }
 
@@ -94,7 +146,8 @@ protected:
         return result;
     }
 
-    SampleServer m_server;
+    static inline SampleServer* s_server = nullptr;
+    SampleServer& m_server = *s_server;
 };
 
 TEST_F(WebEngineCacheTest, DeletedPictureIsFetchedFromTheServerAgain)
@@ -146,6 +199,53 @@ TEST_F(WebEngineCacheTest, DeletedPictureIsFetchedFromTheServerAgain)
     ASSERT_TRUE(load(*paneB, picture));
     EXPECT_EQ(served(picture), 2);
     EXPECT_EQ(pictureColour(*paneB), second);
+}
+
+// The pane says that a page loads, from the click until the page is there,
+// also while a server holds the request; and that a page could not be loaded.
+TEST_F(WebEngineCacheTest, APaneSaysWhileAPageLoadsAndWhenItFails)
+{
+    QWidget box;
+    box.resize(496, 412);
+    auto* pane = new BrowserPane(&box);
+    pane->setGeometry(-12, -10, 520, 446);
+    box.show();
+    auto* status = qobject_cast<QLabel*>(pane->pageStatus());
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->isVisible());
+    const auto text = [&] { return status->isVisible() ? status->text() : QString(); };
+
+    const QString stalled = QStringLiteral("http://www.videoshare.example/_slow/cp/stalled");
+    pane->Navigate(stalled);
+    EXPECT_TRUE(text().startsWith("Loading page")) << text().toStdString();
+    // Within what is seen of the pane, whose frame reaches outside the box.
+    EXPECT_TRUE(QRect(12, 10, 496, 412).contains(status->geometry())) << status->geometry().x();
+    QTest::qWait(1000);
+    ASSERT_EQ(served(stalled), 0) << "the server holds the request";
+    EXPECT_TRUE(text().startsWith("Loading page")) << text().toStdString();
+    EXPECT_TRUE(TestSupport::waitFor([&] { return served(stalled) == 1 && text().isEmpty(); },
+                                     (kStallSeconds + 10) * 1000))
+        << text().toStdString();
+
+    struct Failing {
+        const char* address;
+        int status;
+    };
+    for (const Failing& f : {Failing{"http://www.videoshare.example/_404/cp/missing", 404},
+                             Failing{"http://www.videoshare.example/_loop/cp/round", 302}}) {
+        SCOPED_TRACE(f.address);
+        pane->Navigate(QLatin1String(f.address));
+        EXPECT_TRUE(TestSupport::waitFor(
+            [&] { return text() == "The page could not be loaded: www.videoshare.example"; }, 20000))
+            << text().toStdString();
+        EXPECT_GE(served(QLatin1String(f.address), f.status), 1);
+        // The next page that loads takes the line away.
+        pane->Navigate(QStringLiteral("http://www.pages.example/index.htm"));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return text().isEmpty(); }, 20000)) << text().toStdString();
+    }
+
+    // The engine's start-up report stays off stderr unless asked for.
+    EXPECT_FALSE(QLoggingCategory("qt.webenginecontext").isInfoEnabled());
 }
 
 }  // namespace
