@@ -348,4 +348,22 @@ TEST_F(WithNotificationArea, StopStopsTheQuestionSeries)
     EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
 }
 
+TEST_F(WithNotificationArea, NoWebBrowserIsSaidOverTheVideo)
+{
+    m_shell.fails = true;
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+    click("Homepage");
+    QWidget* overlay = player->playerView()->statusOverlay();
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return overlay->isVisible() && overlay->windowHandle() && Desktop::viewable(overlay->windowHandle()); },
+        5000));
+    EXPECT_EQ(overlay->property("text").toString(),
+              QStringLiteral("No web browser could be opened for vimora.freehost.example"));
+    EXPECT_TRUE(Desktop::liesInside(overlay, window.get()));
+    // Light text on its dark box, over the playing picture.
+    EXPECT_GT(pictureShare(overlay), 0.9);
+    EXPECT_EQ(m_shell.opened.size(), 1);
+    EXPECT_TRUE(playing()) << "the player plays on";
+}
+
 }  // namespace
