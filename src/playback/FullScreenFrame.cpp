@@ -11,7 +11,6 @@ FullScreenFrame::FullScreenFrame(QWidget& origin, QWidget& content)
     , m_origin(origin.window())
 {
     setObjectName(QStringLiteral("fullScreenFrame"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
