@@ -319,7 +319,7 @@ int benchWhole(Viewer& viewer, int first)
     std::printf("| questions played | %d |\n", questions);
     std::printf("| wall time | %.0f s (%.2f s a question) |\n", wall, questions ? wall / questions : 0.0);
     std::printf("| process CPU | %.1f s (%.1f %% of a core) |\n", cpu, 100 * cpu / wall);
-    std::printf("| deepest nesting of runs | %d (at most %d) |\n", series.deepestNesting(), QuestionSeries::MaxNesting);
+    std::printf("| deepest nesting of runs | %d |\n", series.deepestNesting());
     std::printf("| most waits at once (sampled) | %d |\n", mostWaiting);
     std::printf("\n| memory, MB | resident | anonymous | files | peak resident | heap in use | heap held | threads |\n"
                 "|---|---|---|---|---|---|---|---|\n");

@@ -6,8 +6,8 @@
 // What the player is doing, in one place: its play state, the address it was
 // last given and the generation of that address. Every set-URL, stop and close
 // starts a new generation, so a watcher can tell "stopped again" from "still stopped".
-// Changes happen on the GUI thread only, and each one is signalled, so a nested
-// event loop that waits for the player wakes as soon as it changes. Beside them
+// Changes happen on the GUI thread only, and each one is signalled, so whatever
+// waits for the player goes on as soon as it changes. Beside them
 // it holds what the player may tell the user: the title its caller gave the
 // address, and whether a picture is on show.
 class PlayerModel : public QObject {

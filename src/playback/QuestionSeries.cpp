@@ -4,7 +4,6 @@
 #include "playback/QuestionNumber.h"
 #include "widgets/ButtonEx.h"
 
-#include <QEventLoop>
 #include <QLineEdit>
 #include <algorithm>
 #include <limits>
@@ -22,10 +21,16 @@ QuestionSeries::QuestionSeries(const Controls& controls, const QString& seriesBa
             return;
         }
         // A user's edit runs, with the text it made, once the box has finished
-        // handling the key or paste, so that a nested run never re-enters the
-        // box's own key handling.
+        // handling the key or paste.
         QMetaObject::invokeMethod(
             this, [this, text] { if (!m_ended) boxChanged(text); }, Qt::QueuedConnection);
+    });
+    // The player stopped: the innermost run goes on from the event loop, as the
+    // wait it ends would have; by then the player may be playing again, and the
+    // run then waits on.
+    connect(&m_c.player.model(), &PlayerModel::stateChanged, this, [this](int state) {
+        if (state == MediaPlayer::Stopped && !m_runs.isEmpty() && m_runs.constLast().step == Run::Waiting)
+            QMetaObject::invokeMethod(this, &QuestionSeries::advance, Qt::QueuedConnection);
     });
     connect(&m_c.contPlay, &ButtonEx::Click, this, &QuestionSeries::QAContPlay);
     connect(&m_c.stop, &ButtonEx::Click, this, &QuestionSeries::QAStop);
@@ -35,6 +40,16 @@ QString QuestionSeries::address(qint32 n) const
 {
     const QString key = QStringLiteral("q") + QString::number(n);
     return m_base + key + u'/' + key + u'-' + m_c.speed.text() + QStringLiteral(".wmv");
+}
+
+int QuestionSeries::depth() const
+{
+    return int(std::count_if(m_runs.cbegin(), m_runs.cend(), [](const Run& r) { return r.step != Run::ReadBox; }));
+}
+
+int QuestionSeries::waiting() const
+{
+    return int(std::count_if(m_runs.cbegin(), m_runs.cend(), [](const Run& r) { return r.step == Run::Waiting; }));
 }
 
 void QuestionSeries::playQuestion()
@@ -51,49 +66,6 @@ void QuestionSeries::writeBox(const QString& text)
     m_buttonWriting = outer;
 }
 
-void QuestionSeries::enterRun()
-{
-    ++m_depth;
-    m_deepest = std::max(m_deepest, m_depth);
-}
-
-void QuestionSeries::boxChanged(const QString& text)
-{
-    if (m_depth >= MaxNesting && m_waiting > 0) {
-        // Deep enough: jump to the number here; the innermost waiting run plays
-        // on from it once it ends.
-        if (const auto n = parseQuestionNumber(text))
-            QuestionNumber = *n;
-        QuestionNumberText = QString::number(QuestionNumber);
-        QuestionKey = QStringLiteral("q") + QuestionNumberText;
-        playQuestion();
-        return;
-    }
-    run(text);
-}
-
-void QuestionSeries::run(const QString& text)
-{
-    enterRun();
-    const int stops = m_stops;
-    const auto n = parseQuestionNumber(text);
-    if (n)
-        QuestionNumber = *n;
-    // Text that is no number replays the current question, whatever its number.
-    bool boundTested = n.has_value();
-    while (goesOn(stops) && (!boundTested || QuestionNumber <= LastQuestion)) {
-        boundTested = true;
-        if (!pass(true, stops))
-            break;
-    }
-    --m_depth;
-}
-
-bool QuestionSeries::goesOn(int stops) const
-{
-    return !m_ended && stops == m_stops;
-}
-
 void QuestionSeries::writeQuietly(const QString& text)
 {
     m_quietWrite = true;
@@ -101,73 +73,98 @@ void QuestionSeries::writeQuietly(const QString& text)
     m_quietWrite = false;
 }
 
-bool QuestionSeries::pass(bool writeBox, int stops)
+void QuestionSeries::push(const Run& run)
 {
-    QuestionNumberText = QString::number(QuestionNumber);
-    if (writeBox)
-        writeQuietly(QuestionNumberText);
-    QuestionKey = QStringLiteral("q") + QuestionNumberText;
-    playQuestion();
-    if (!waitForStop(stops))
-        return false;
-    // The number cannot pass the 32-bit range; at its top it stays, past the last question.
-    if (QuestionNumber < std::numeric_limits<qint32>::max())
-        ++QuestionNumber;
-    return true;
+    m_runs.push_back(run);
+    noteDepth();
 }
 
-bool QuestionSeries::waitForStop(int stops)
+void QuestionSeries::noteDepth()
 {
-    QEventLoop loop;
-    const auto connection = connect(&m_c.player.model(), &PlayerModel::stateChanged, &loop, [&loop](int state) {
-        if (state == MediaPlayer::Stopped)
-            loop.quit();
-    });
-    ++m_waiting;
-    // Every waiting loop is told to quit when the player stops; an outer one
-    // returns only after the inner runs have ended, and waits on if the player
-    // plays again by then.
-    while (goesOn(stops) && m_c.player.playState() != MediaPlayer::Stopped) {
-        m_loops.push_back(&loop);
-        const int code = loop.exec();
-        m_loops.removeOne(&loop);
-        if (code < 0)  // the application is quitting: its loops cannot run again
-            m_ended = true;
+    m_deepest = std::max(m_deepest, depth());
+}
+
+void QuestionSeries::boxChanged(const QString& text)
+{
+    Run run;
+    const auto n = parseQuestionNumber(text);
+    if (n)
+        QuestionNumber = *n;
+    // Text that is no number replays the current question, whatever its number.
+    run.boundTested = n.has_value();
+    push(run);
+    advance();
+}
+
+void QuestionSeries::advance()
+{
+    // A run pushed while a pass hands the player its question is taken up by
+    // the call already under way.
+    if (m_advancing) {
+        m_advanceAgain = true;
+        return;
     }
-    --m_waiting;
-    disconnect(connection);
-    return goesOn(stops);
+    m_advancing = true;
+    do {
+        m_advanceAgain = false;
+        while (!m_runs.isEmpty()) {
+            Run& run = m_runs.last();
+            if (m_ended) {
+                m_runs.clear();
+                break;
+            }
+            if (run.step == Run::Waiting) {
+                if (m_c.player.playState() != MediaPlayer::Stopped)
+                    break;  // waits on
+                // The number cannot pass the 32-bit range; at its top it stays,
+                // past the last question.
+                if (QuestionNumber < std::numeric_limits<qint32>::max())
+                    ++QuestionNumber;
+                run.step = Run::Pass;
+            } else if (run.step == Run::ReadBox) {
+                if (const auto n = parseQuestionNumber(m_c.box.text()))
+                    QuestionNumber = *n;
+                run.step = Run::Pass;
+                noteDepth();
+            }
+            if (run.boundTested && QuestionNumber > LastQuestion) {
+                m_runs.removeLast();
+                continue;
+            }
+            // One pass: the box shows the number about to play, the player
+            // takes its address, and the run waits for it to end.
+            run.boundTested = true;
+            run.step = Run::Waiting;
+            QuestionNumberText = QString::number(QuestionNumber);
+            const bool writes = run.writesBox;
+            if (writes)
+                writeQuietly(QuestionNumberText);
+            QuestionKey = QStringLiteral("q") + QuestionNumberText;
+            playQuestion();
+            break;
+        }
+    } while (m_advanceAgain);
+    m_advancing = false;
 }
 
 void QuestionSeries::endWaits()
 {
     m_ended = true;
-    quitLoops();
-}
-
-void QuestionSeries::quitLoops()
-{
-    for (QEventLoop* loop : std::as_const(m_loops))
-        loop->exit(1);
+    m_runs.clear();
 }
 
 void QuestionSeries::QAContPlay()
 {
     m_c.contPlay.setEnabled(false);
     m_c.stop.setEnabled(true);
-    // A stop during the run that the write below may start ends this one too.
-    const int stops = m_stops;
+    // The button's own run reads the box once the run that this write may
+    // start has passed the last question.
+    Run own;
+    own.step = Run::ReadBox;
+    own.writesBox = false;
+    push(own);
     writeBox(QStringLiteral("1"));
-    if (m_ended)
-        return;
-    if (const auto n = parseQuestionNumber(m_c.box.text()))
-        QuestionNumber = *n;
-    enterRun();
-    while (goesOn(stops) && QuestionNumber <= LastQuestion) {
-        if (!pass(false, stops))
-            break;
-    }
-    --m_depth;
+    advance();
 }
 
 // Stop ends the series: every run, waiting or not, ends without another
@@ -178,9 +175,8 @@ void QuestionSeries::QAStop()
 {
     m_c.contPlay.setEnabled(true);
     m_c.stop.setEnabled(false);
-    const bool running = m_depth > 0;
-    ++m_stops;
-    quitLoops();
+    const bool running = !m_runs.isEmpty();
+    m_runs.clear();
     writeQuietly(QStringLiteral("0"));
     if (running)
         m_c.player.close();

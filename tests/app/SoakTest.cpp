@@ -64,9 +64,10 @@ QString broken(const FakeWindow& w, const QSet<qint64>& typed)
     // nesting.
     const qint32 number = w.window->questionSeries()->QuestionNumber;
     const qint64 lowest = typed.isEmpty() ? 0 : qMin<qint64>(0, *std::min_element(typed.begin(), typed.end()));
-    const qint32 highest = QuestionSeries::LastQuestion + 1 + QuestionSeries::MaxNesting;
+    const int nesting = w.window->questionSeries()->deepestNesting();
+    const qint32 highest = QuestionSeries::LastQuestion + 1 + nesting;
     const auto nearTyped = [&] {
-        for (int k = 0; k <= QuestionSeries::MaxNesting + 1; ++k) {
+        for (int k = 0; k <= nesting + 1; ++k) {
             if (typed.contains(qint64(number) - k))
                 return true;
         }

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -109,8 +110,25 @@ struct SeriesFixture : ::testing::Test {
     }
     // The user's change of the box's text.
     void type(const QString& text) { box.setText(text); }
-    // Lets queued runs start and finish.
-    void settle() { QTest::qWait(1); QCoreApplication::processEvents(); }
+    // Lets queued runs start, and the series run until no run is left, or
+    // until nothing more is played (a question the test keeps playing).
+    void settle()
+    {
+        QElapsedTimer quiet;
+        quiet.start();
+        qsizetype seen = all.size();
+        while (quiet.elapsed() < 200) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (all.size() != seen) {
+                seen = all.size();
+                quiet.restart();
+            } else if (series.depth() == 0) {
+                QCoreApplication::processEvents();
+                if (series.depth() == 0 && all.size() == seen)
+                    break;
+            }
+        }
+    }
 
     static QStringList keys(int from, int to)
     {
@@ -140,6 +158,7 @@ TEST_F(SeriesFixture, ContinuousPlayRunsOneTwoThreeToTheEnd)
     emit contPlay.Click();
     EXPECT_FALSE(contPlay.Enabled());
     EXPECT_TRUE(stop.Enabled());
+    settle();
     // The run from "1" plays to 645 with the box following; the button's own
     // loop then reads the box (645) and plays it once more without writing it.
     EXPECT_EQ(played.mid(0, 3), QStringList({"q1", "q2", "q3"}));
@@ -311,11 +330,14 @@ TEST_F(SeriesFixture, SpeedChosenDuringTheSeriesReachesTheNextQuestion)
     EXPECT_EQ(all[1], base + "q2/q2-128.wmv");
 }
 
-TEST_F(SeriesFixture, NestingStopsAtItsLimitAndTheSeriesStillTakesTheLastNumber)
+TEST_F(SeriesFixture, RunsStackAsDeepAsTheChangesGoAndTheLastNumberTakesOver)
 {
+    // Thousands of changes, each during the wait of the one before: as nested
+    // event loops these would need more stack than a thread has.
+    constexpr int Changes = 5000;
     int changes = 0;
     hook = [&](const QString&) {
-        if (changes >= 3 * QuestionSeries::MaxNesting)
+        if (changes >= Changes)
             return true;
         ++changes;
         type(QString::number(changes % 2 ? 7 : 9));
@@ -323,10 +345,13 @@ TEST_F(SeriesFixture, NestingStopsAtItsLimitAndTheSeriesStillTakesTheLastNumber)
     };
     type("1");
     settle();
-    EXPECT_EQ(maxDepth, QuestionSeries::MaxNesting);
-    EXPECT_EQ(played.last(), "q645");
+    EXPECT_EQ(maxDepth, Changes + 1);
+    EXPECT_EQ(series.deepestNesting(), Changes + 1);
+    EXPECT_EQ(played.size(), Changes + (QuestionSeries::LastQuestion - 9 + 1));
     EXPECT_EQ(played.mid(played.size() - 637), keys(9, 645));
+    // Every run beneath ended with the player stopped and the number past the end.
     EXPECT_EQ(series.depth(), 0);
+    EXPECT_EQ(series.QuestionNumber, 646 + Changes);
 }
 
 TEST_F(SeriesFixture, ClosingTheWindowEndsEveryWaitWithoutAnotherQuestion)
@@ -339,6 +364,7 @@ TEST_F(SeriesFixture, ClosingTheWindowEndsEveryWaitWithoutAnotherQuestion)
     };
     w.window->show();
     emit contPlay.Click();
+    settle();
     EXPECT_EQ(played, QStringList({"q1", "q2", "q3"}));
     EXPECT_EQ(series.depth(), 0);
     EXPECT_EQ(series.waiting(), 0);
