@@ -27,6 +27,7 @@
 #include "widgets/ButtonEx.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Units.h"
+#include "widgets/VideoBox.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -125,7 +126,7 @@ void MainWindow::buildControls()
     WindowLayout::build(this);
     m_wmpBox = new PictureBox(this);
     m_wmpBox->setObjectName(QStringLiteral("WMPnBrowserBox"));
-    m_wmpBox->setGeometry(260, 64, 496, 412);
+    m_wmpBox->setGeometry(VideoBox::LargeBox);
     m_wmpBox->setBackColor(Qt::black);
     m_alwaysOnTop = button("AlwaysOnTop");
 
@@ -181,7 +182,7 @@ void MainWindow::buildControls()
     QWidget* wmp1 = player->view();
     wmp1->setParent(m_wmpBox);
     wmp1->setObjectName(QStringLiteral("WMP1"));
-    wmp1->setGeometry(0, 0, 496, 457);
+    wmp1->setGeometry(0, 0, VideoBox::LargeBox.width(), VideoBox::ControlsOutOfView);
     player->setStretchToFit(true);
     player->setEnableContextMenu(false);
     player->setURL(QString::fromLatin1(Endpoints::DaxmoorLive1));
@@ -189,7 +190,9 @@ void MainWindow::buildControls()
     wmp1->show();
     WebPane* panes[] = {m_platform.webBrowser1, m_platform.webBrowser2};
     const char* paneNames[] = {"WebBrowser1", "WebBrowser2"};
-    const QRect paneRects[] = {{-12, -10, 520, 446}, {0, 0, 520, 446}};
+    // WebBrowser2 starts as wide and high as WebBrowser1; the links box gives it
+    // the box's own frame when it first shows a picture.
+    const QRect paneRects[] = {VideoBox::LargePane1, QRect(QPoint(0, 0), VideoBox::LargePane1.size())};
     for (int i = 0; i < 2; ++i) {
         panes[i]->setParent(m_wmpBox);
         panes[i]->setObjectName(QLatin1String(paneNames[i]));
@@ -297,7 +300,7 @@ void MainWindow::startUp()
     loadTopic(1);
     button("videoFitToSize")->setEnabled(false);
     QWidget* wmp1 = m_platform.player->view();
-    wmp1->resize(wmp1->width(), 457);
+    wmp1->resize(wmp1->width(), VideoBox::ControlsOutOfView);
 
     placeAtTopCentre(StartWidthTwips);
 

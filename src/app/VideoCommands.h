@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/VideoBox.h"
+
 #include <QObject>
 
 class MediaPlayer;
@@ -12,9 +14,9 @@ class QWidget;
 class VideoCommands : public QObject {
     Q_OBJECT
 public:
-    // Player heights in its 412-pixel box: the control bar in view, or below it.
-    static constexpr int ControlsInView = 412;
-    static constexpr int ControlsOutOfView = 457;
+    // Player heights in its box: the control bar in view, or below it.
+    static constexpr int ControlsInView = VideoBox::ControlsInView;
+    static constexpr int ControlsOutOfView = VideoBox::ControlsOutOfView;
 
     // Finds the commands' controls among the window's children and wires them.
     VideoCommands(QWidget& window, MediaPlayer& player);

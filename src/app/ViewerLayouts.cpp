@@ -4,6 +4,7 @@
 #include "assets/PhotoStore.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/Units.h"
+#include "widgets/VideoBox.h"
 
 #include <QAction>
 #include <QWidget>
@@ -25,6 +26,7 @@ struct Step {
 };
 
 Step out(const char* control) { return {control, 0, Out}; }
+Step frame(const char* control, const QRect& r) { return {control, r.x(), r.y(), r.width(), r.height()}; }
 
 struct LayoutTable {
     int photo;
@@ -42,8 +44,9 @@ const LayoutTable kLarge{29, 11930, 8415, {
     {"MinimizeButton", 735, 15}, {"ExitButton", 754, 15}, {"ClipButton", 27, 304},
     {"LiveBcastBox", 26, 434}, {"QAContPlayBox", 14, 520}, {"LinkBox", 96, 512},
     {"MdemSpdBox", 253, 503}, {"LargeViewer", 422, 706}, {"MiniViewer", 752, 490},
-    {"WMPnBrowserBox", 260, 64, 496, 412}, {"WebBrowser1", -12, -10, 520, 446},
-    {"WebBrowser2", 0, 0, 496, 412}, {"WMP1", 0, 0, 496, 412},
+    frame("WMPnBrowserBox", VideoBox::LargeBox), frame("WebBrowser1", VideoBox::LargePane1),
+    frame("WebBrowser2", VideoBox::LargePane2),
+    frame("WMP1", {0, 0, VideoBox::LargeBox.width(), VideoBox::ControlsInView}),
 }};
 
 const LayoutTable kSmall{30, 7400, 4560, {
@@ -54,8 +57,8 @@ const LayoutTable kSmall{30, 7400, 4560, {
     {"ExitButton", 458, 12}, {"ClipButton", 256, 50}, {"LiveBcastBox", 255, 182},
     {"QAContPlayBox", 172, 264}, {"LinkBox", 253, 256}, {"MdemSpdBox", 25, 247},
     {"LargeViewer", 407, 259}, {"MiniViewer", 451, 260},
-    {"WMPnBrowserBox", 29, 20, 210, 184}, {"WebBrowser1", -12, -35, 232, 265},
-    {"WebBrowser2", 0, 0, 210, 184}, {"WMP1", 0, 0, 210, 229},
+    frame("WMPnBrowserBox", VideoBox::SmallBox), frame("WebBrowser1", VideoBox::SmallPane1),
+    frame("WebBrowser2", VideoBox::SmallPane2), frame("WMP1", VideoBox::SmallPlayer),
 }};
 
 const LayoutTable kMini{31, 3950, 4100, {
@@ -65,8 +68,8 @@ const LayoutTable kMini{31, 3950, 4100, {
     {"DisplayQuestion", 9, 33}, {"Tanong", 28, 35}, {"AlwaysOnTop", 10, 174},
     {"SmallScrn", 8, 193}, {"BigScrn", 8, 208}, {"QAContPlayBox", 24, 232},
     {"MiniViewerButtons", 105, 225},
-    {"WMPnBrowserBox", 29, 33, 210, 184}, {"WebBrowser1", -12, -35, 232, 265},
-    {"WebBrowser2", 0, 0, 210, 184}, {"WMP1", 0, 0, 210, 229},
+    frame("WMPnBrowserBox", VideoBox::MiniBox), frame("WebBrowser1", VideoBox::SmallPane1),
+    frame("WebBrowser2", VideoBox::SmallPane2), frame("WMP1", VideoBox::SmallPlayer),
 }};
 
 const LayoutTable& tableOf(ViewerLayouts::Layout layout)

@@ -7,6 +7,7 @@
 #include "catalogue/QuestionBox.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
+#include "widgets/VideoBox.h"
 
 BibleLibrary::BibleLibrary(QWidget* window, ClipPanel& panel, WebPane& webBrowser1, WebPane& webBrowser2,
                            const PhotoStore& photos)
@@ -51,7 +52,7 @@ void BibleLibrary::load(int n)
         m_panel.tanong()->setVisible(false);
     m_webBrowser1.setVisible(false);
     m_webBrowser2.setVisible(false);
-    m_webBrowser1.setGeometry(-12, -10, 520, 446);
+    m_webBrowser1.setGeometry(VideoBox::LargePane1);
     for (int k = 1; k <= collection.clips.size(); ++k) {
         const CollectionClip& clip = collection.clips.at(k - 1);
         ClipButton* b = m_panel.button(k);

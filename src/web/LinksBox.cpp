@@ -9,6 +9,7 @@
 #include "web/Shell.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
+#include "widgets/VideoBox.h"
 
 const LinksBox::Entry LinksBox::RadioList[6] = {
     {25, "RMN - DZXL", Endpoints::RadioRmnDzxl},  {26, "DZRH", Endpoints::RadioDzrh},
@@ -86,8 +87,8 @@ void LinksBox::SatPic()
 {
     clearPanel("Photo", "Current Weather Sattelite Picture");
     m_c.panel.tanong()->setVisible(false);
-    m_c.wmp1.resize(m_c.wmp1.width(), 414);
-    m_c.webBrowser2.setGeometry(0, 0, 496, 412);
+    m_c.wmp1.resize(m_c.wmp1.width(), VideoBox::PictureHeight);
+    m_c.webBrowser2.setGeometry(VideoBox::LargePane2);
     for (int k = 1; k <= 6; ++k) {
         const Entry& e = PictureList[k - 1];
         fillSlot(k, e.picture, QString::fromLatin1(e.tooltip));
