@@ -55,15 +55,10 @@ void BibleLibrary::load(int n)
     m_webBrowser1.setGeometry(VideoBox::LargePane1);
     for (int k = 1; k <= collection.clips.size(); ++k) {
         const CollectionClip& clip = collection.clips.at(k - 1);
-        ClipButton* b = m_panel.button(k);
-        b->setPicture(m_photos.Photo(clip.picture));
-        b->setToolTip(clip.title);
+        m_panel.setButton(k, m_photos.Photo(clip.picture), clip.title);
         m_panel.slot(k).Path = clip.address;
     }
-    const int capacity = clipGrid(collection.layout).capacity();
-    for (int k = int(collection.clips.size()) + 1; k <= capacity; ++k)
-        m_panel.button(k)->setVisible(false);
-    m_panel.applyGrid(collection.layout);
+    m_panel.showClips(collection.layout, int(collection.clips.size()));
     m_panel.tanong()->setVisible(false);
 }
 

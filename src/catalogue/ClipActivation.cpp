@@ -1,6 +1,6 @@
 #include "catalogue/ClipActivation.h"
 
-#include "assets/Endpoints.h"
+#include "assets/LinkSites.h"
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "playback/MediaPlayer.h"
@@ -20,13 +20,8 @@ ClipActivation::ClipActivation(const Controls& controls)
 
 QString ClipActivation::linkPage(int n)
 {
-    static const char* const pages[] = {
-        Endpoints::SiteElmsteadProgramme, Endpoints::SiteElmsteadTv, Endpoints::SiteKelvane,
-        Endpoints::SiteCommunity, Endpoints::SiteDaxmoor, Endpoints::SiteOnlineBible,
-        Endpoints::SitePersonal, Endpoints::SiteBelievers, Endpoints::SiteBlog,
-        Endpoints::SitePodcast,
-    };
-    return n >= 1 && n <= 10 ? QString::fromLatin1(pages[n - 1]) : QString();
+    return n >= 1 && n <= int(std::size(LinkSites::List)) ? QString::fromLatin1(LinkSites::List[n - 1].address)
+                                                          : QString();
 }
 
 void ClipActivation::openSite(Shell& shell, MediaPlayer& player, const QString& url)

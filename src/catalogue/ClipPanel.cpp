@@ -60,6 +60,21 @@ void ClipPanel::SegmentStart()
     ShowClipButtons();
 }
 
+void ClipPanel::setButton(int k, const QPixmap& picture, const QString& tooltip)
+{
+    ClipButton* b = button(k);
+    b->setPicture(picture);
+    b->setToolTip(tooltip);
+}
+
+void ClipPanel::showClips(GridId id, int used)
+{
+    const int capacity = clipGrid(id).capacity();
+    for (int k = used + 1; k <= capacity; ++k)
+        button(k)->setVisible(false);
+    applyGrid(id);
+}
+
 void ClipPanel::applyGrid(GridId id)
 {
     const ClipGrid& grid = clipGrid(id);

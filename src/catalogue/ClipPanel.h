@@ -42,8 +42,13 @@ public:
     // The reset that every load begins with.
     void SegmentStart();
 
+    // Button k's picture and tooltip, for a load that fills it.
+    void setButton(int k, const QPixmap& picture, const QString& tooltip);
     // Parks all 40 buttons, then places buttons 1 to the grid's capacity on it.
     void applyGrid(GridId id);
+    // A load of `used` clips: the grid's places beyond them are made
+    // invisible, then the grid is applied.
+    void showClips(GridId id, int used);
     void SixButtons() { applyGrid(GridId::SixButtons); }
     void EightButtons() { applyGrid(GridId::EightButtons); }
     void TenButtons() { applyGrid(GridId::TenButtons); }

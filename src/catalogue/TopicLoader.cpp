@@ -26,15 +26,10 @@ void TopicLoader::load(int n)
     m_panel.setTitle(topic.title);
     for (int k = 1; k <= topic.clips.size(); ++k) {
         const CatalogueClip& clip = topic.clips.at(k - 1);
-        ClipButton* b = m_panel.button(k);
-        b->setPicture(m_photos.Photo(clip.picture));
-        b->setToolTip(clip.title);
+        m_panel.setButton(k, m_photos.Photo(clip.picture), clip.title);
         m_panel.slot(k).Excerpt = clip.excerpt;
         m_panel.slot(k).Path = clip.key;
     }
-    const int capacity = clipGrid(topic.layout).capacity();
-    for (int k = int(topic.clips.size()) + 1; k <= capacity; ++k)
-        m_panel.button(k)->setVisible(false);
-    m_panel.applyGrid(topic.layout);
+    m_panel.showClips(topic.layout, int(topic.clips.size()));
     m_panel.tanong()->setVisible(false);
 }

@@ -1,6 +1,7 @@
 #include "web/LinksBox.h"
 
 #include "assets/Endpoints.h"
+#include "assets/LinkSites.h"
 #include "assets/PhotoStore.h"
 #include "catalogue/ClipActivation.h"
 #include "catalogue/ClipButton.h"
@@ -25,13 +26,6 @@ const LinksBox::Entry LinksBox::PictureList[6] = {
     {52, "Latest Satellite IR Photo NWA", Endpoints::SatelliteNational},
     {53, "Live Photo - Ortigas Fly-over", Endpoints::TrafficOrtigas},
 };
-
-namespace {
-
-// The pictures of the ten sites of the link list, in slot order.
-const int kLinkPictures[10] = {0, 1, 6, 2, 3, 4, 5, 7, 8, 9};
-
-}  // namespace
 
 LinksBox::LinksBox(QWidget* window, const Controls& controls)
     : QObject(window)
@@ -62,9 +56,7 @@ void LinksBox::clearPanel(const char* mode, const char* title)
 
 void LinksBox::fillSlot(int k, int picture, const QString& tooltip)
 {
-    ClipButton* b = m_c.panel.button(k);
-    b->setPicture(m_c.photos.Photo(picture));
-    b->setToolTip(tooltip);
+    m_c.panel.setButton(k, m_c.photos.Photo(picture), tooltip);
 }
 
 void LinksBox::iRadio()
@@ -104,8 +96,8 @@ void LinksBox::SupportedLinks()
 {
     clearPanel("Link", "LINKS");
     // The tooltip is the address the button opens.
-    for (int k = 1; k <= 10; ++k)
-        fillSlot(k, kLinkPictures[k - 1], ClipActivation::linkPage(k));
+    for (int k = 1; k <= int(std::size(LinkSites::List)); ++k)
+        fillSlot(k, LinkSites::List[k - 1].picture, QString::fromLatin1(LinkSites::List[k - 1].address));
     m_c.panel.TenButtons();
     m_c.panel.tanong()->setVisible(false);
 }
