@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QUrl>
 #include <QTest>
+#include <QMap>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,16 +18,17 @@ struct Live {
     const char* mini;
     const char* tooltip;
     const char* streamEnd;
+    char channel;  // the broadcaster whose server the stream comes from
 };
 
 const Live kLive[] = {
-    {"VimoraLive1", "Vimora1", "Harrowgate TV Live 1", "/livecontent/s3n2.asx"},
-    {"VimoraLive2", "Vimora2", "Harrowgate TV Live 2", "/livecontent/s2n2.asx"},
-    {"VimoraLive3", "Vimora3", "Harrowgate TV Live 3", "/livecontent/s1n2.asx"},
-    {"VimoraLive4", "Vimora4", "Kelvane", "/kv.asx"},
-    {"DaxmoorLive1", "daxmoor1", "Daxmoor Live 1", "/live1.asx"},
-    {"DaxmoorLive2", "daxmoor2", "Daxmoor Live 2", "/live2.asx"},
-    {"DaxmoorLive3", "daxmoor3", "Daxmoor Live 3", "/live3.asx"},
+    {"VimoraLive1", "Vimora1", "Harrowgate TV Live 1", "/livecontent/s3n2.asx", 'H'},
+    {"VimoraLive2", "Vimora2", "Harrowgate TV Live 2", "/livecontent/s2n2.asx", 'H'},
+    {"VimoraLive3", "Vimora3", "Harrowgate TV Live 3", "/livecontent/s1n2.asx", 'H'},
+    {"VimoraLive4", "Vimora4", "Kelvane", "/kv.asx", 'K'},
+    {"DaxmoorLive1", "daxmoor1", "Daxmoor Live 1", "/live1.asx", 'D'},
+    {"DaxmoorLive2", "daxmoor2", "Daxmoor Live 2", "/live2.asx", 'D'},
+    {"DaxmoorLive3", "daxmoor3", "Daxmoor Live 3", "/live3.asx", 'D'},
 };
 
 void click(ButtonEx* b)
@@ -43,6 +46,8 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
     const QString startUrl = w.fakes.player->URL();
     EXPECT_TRUE(startUrl.endsWith("/live1.asx") && startUrl.contains("daxmoor")) << "the window opens on Daxmoor Live 1";
     EXPECT_EQ(w.fakes.player->model().title(), "Daxmoor Live 1");
+    // The hosts each channel's buttons reach.
+    QMap<char, QSet<QString>> hosts;
     for (const Live& live : kLive) {
         for (const char* name : {live.button, live.mini}) {
             SCOPED_TRACE(name);
@@ -57,6 +62,7 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
             click(b);
             EXPECT_TRUE(w.fakes.player->URL().startsWith("http://"));
             EXPECT_TRUE(w.fakes.player->URL().endsWith(live.streamEnd)) << w.fakes.player->URL().toStdString();
+            hosts[live.channel] << QUrl(w.fakes.player->URL()).host();
             EXPECT_EQ(w.fakes.player->model().title(), live.tooltip) << "the player names the channel as its button does";
             EXPECT_EQ(w.fakes.log.steps(), QStringList({"WebBrowser1 hide", "player setURL " + w.fakes.player->URL()}));
             EXPECT_TRUE(w.fakes.webBrowser2->isVisibleTo(w.window.get()));
@@ -64,13 +70,17 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
             EXPECT_EQ(panel.ClipMode, mode);
         }
     }
-    // The three channels have three hosts.
-    const QString h1 = LiveChannels::channel(0).stream, k = LiveChannels::channel(3).stream,
-                  d1 = LiveChannels::channel(4).stream;
-    EXPECT_NE(QUrl(h1).host(), QUrl(k).host());
-    EXPECT_NE(QUrl(k).host(), QUrl(d1).host());
-    EXPECT_EQ(QUrl(h1).host(), QUrl(QString(LiveChannels::channel(2).stream)).host());
-    EXPECT_EQ(d1, startUrl);
+    // Each channel's streams come from its one server, and the three channels
+    // have three servers: a stream moved to another channel's host shows here.
+    ASSERT_EQ(hosts.size(), 3);
+    QSet<QString> all;
+    for (auto it = hosts.cbegin(); it != hosts.cend(); ++it) {
+        EXPECT_EQ(it.value().size(), 1) << it.key() << ": " << QStringList(it.value().values()).join(", ").toStdString();
+        all += it.value();
+    }
+    EXPECT_EQ(all.size(), 3);
+    EXPECT_EQ(QUrl(startUrl).host(), *hosts['D'].cbegin());
+    EXPECT_EQ(LiveChannels::channel(4).stream, startUrl);
     EXPECT_EQ(w.fakes.player->closeCount, 0);
     EXPECT_TRUE(w.fakes.urlCache.deleted.isEmpty());
 }

@@ -197,14 +197,23 @@ TEST(Layouts, TheIconMenuItemsBringAHiddenWindowBackInTheirLayout)
         int widthTwips;
     } cases[] = {{"mnuTrayLarge", 11930}, {"mnuTrayMedium", 7400}, {"mnuTraySmall", 3950}};
     for (const auto& c : cases) {
-        FakeWindow w;
-        w.window->show();
-        emit w.control<ButtonEx>("MinimizeButton")->Click();
-        ASSERT_FALSE(w.window->isVisible());
-        w.window->findChild<QAction*>(QLatin1String(c.item))->trigger();
-        EXPECT_TRUE(w.window->isVisible()) << c.item;
-        EXPECT_EQ(w.window->width(), Units::twipsToPixels(c.widthTwips)) << c.item;
-        EXPECT_EQ(w.window->y(), 0);
+        // Hidden by MinimizeButton, and by the system's minimise (which leaves
+        // the window minimised as well as hidden): each item brings it back as
+        // a window, not as a minimised one.
+        for (const bool systemMinimise : {false, true}) {
+            FakeWindow w;
+            w.window->show();
+            if (systemMinimise)
+                w.window->setWindowState(Qt::WindowMinimized);
+            else
+                emit w.control<ButtonEx>("MinimizeButton")->Click();
+            ASSERT_FALSE(w.window->isVisible());
+            w.window->findChild<QAction*>(QLatin1String(c.item))->trigger();
+            EXPECT_TRUE(w.window->isVisible()) << c.item;
+            EXPECT_FALSE(w.window->windowState() & Qt::WindowMinimized) << c.item << " " << systemMinimise;
+            EXPECT_EQ(w.window->width(), Units::twipsToPixels(c.widthTwips)) << c.item;
+            EXPECT_EQ(w.window->y(), 0);
+        }
     }
 }
 

@@ -210,6 +210,59 @@ TEST(BibleLibrary, TheStripHasTwoPositions)
     }
 }
 
+TEST(BibleLibrary, TheStripsPlacesAndItsArrows)
+{
+    BibleWindow w;
+    // Each control's parent and frame in pixels inside it, as the strip is drawn.
+    const struct {
+        const char* control;
+        const char* parent;
+        QRect frame;
+    } places[] = {
+        {"BibleButtonBox", nullptr, {7, 9, 239, 40}},
+        {"BibleButBoxOut", "BibleButtonBox", {6, 2, 171, 31}},
+        {"BibleButBoxIn", "BibleButBoxOut", {0, 0, 295, 35}},
+        {"BibleBox01Awit", "BibleButBoxIn", {4, 4, 30, 27}},
+        {"BibleBox02Tagalog", "BibleButBoxIn", {36, 4, 30, 27}},
+        {"BibleBox03English", "BibleButBoxIn", {68, 4, 30, 27}},
+        {"BibleBox04Spanish", "BibleButBoxIn", {100, 4, 30, 27}},
+        {"BibleBox05French", "BibleButBoxIn", {132, 4, 30, 27}},
+        {"BibleBox06German", "BibleButBoxIn", {164, 4, 30, 27}},
+        {"BibleBox07Italian", "BibleButBoxIn", {196, 4, 30, 27}},
+        {"BibleBox08Portuguese", "BibleButBoxIn", {228, 4, 30, 27}},
+        {"BibleBox09Dutch", "BibleButBoxIn", {260, 4, 30, 27}},
+        {"BibleScrollLeft", "BibleButtonBox", {190, 5, 21, 29}},
+        {"BibleScrollRight", "BibleButtonBox", {213, 5, 21, 29}},
+    };
+    for (const auto& p : places) {
+        QWidget* c = w.control(p.control);
+        ASSERT_NE(c, nullptr) << p.control;
+        EXPECT_EQ(c->geometry(), p.frame) << p.control;
+        if (p.parent)
+            EXPECT_EQ(c->parentWidget()->objectName(), QLatin1String(p.parent)) << p.control;
+        else
+            EXPECT_EQ(c->parentWidget(), w.window.get());
+    }
+
+    // The arrows: one character of the symbol font (215 and 216, its left and
+    // right arrowheads), 9.75 point bold, white, red under the mouse.
+    const struct {
+        const char* button;
+        QChar caption;
+        const char* tooltip;
+    } arrows[] = {{"BibleScrollLeft", QChar(215), "Scroll Left"}, {"BibleScrollRight", QChar(216), "Scroll Right"}};
+    for (const auto& a : arrows) {
+        auto* b = w.control<ButtonEx>(a.button);
+        EXPECT_EQ(b->Caption(), QString(a.caption)) << a.button;
+        EXPECT_EQ(b->Font().family(), "Wingdings") << a.button;
+        EXPECT_DOUBLE_EQ(b->Font().pointSizeF(), 9.75) << a.button;
+        EXPECT_TRUE(b->Font().bold()) << a.button;
+        EXPECT_EQ(b->ForeColor(), 0x00FFFFFFu) << a.button;
+        EXPECT_EQ(b->HighlightColor(), 0x000000FFu) << a.button;
+        EXPECT_EQ(b->toolTip(), a.tooltip);
+    }
+}
+
 TEST(BibleLibrary, ATopicAfterACollectionHidesThePageAndLeavesThePlayer)
 {
     BibleWindow w;
