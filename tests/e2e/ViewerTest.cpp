@@ -262,6 +262,26 @@ TEST_F(Viewer, AWeatherPictureClickedTwiceIsFetchedTwice)
         << "the second copy, not the cached first, is shown";
 }
 
+// The traffic camera's live photo is shown by the player itself, and stays on
+// screen while nothing else is asked for.
+TEST_F(Viewer, TheLivePhotoInThePlayerStaysOnScreen)
+{
+    start();
+    click("SatPic");
+    ClipPanel* panel = window->clipPanel();
+    const QString photo = panel->slot(6).Path;
+    ASSERT_TRUE(photo.endsWith(QStringLiteral(".jpg"))) << photo.toStdString();
+    QTest::mouseClick(panel->button(6), Qt::LeftButton);
+    // The engine asks for the picture by ranges.
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.answered(photo) >= 1; })) << m_server.log().toStdString();
+    const QRect middle(260 + 100, 64 + 150, 80, 40);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(middle), qRgb(40, 160, 60)) > 0.5; }, 15000))
+        << "the picture is shown";
+    // Longer than a picture lasts as a clip by the engine's own default (10 s).
+    QTest::qWait(12000);
+    EXPECT_GT(shareOf(screenPixels(middle), qRgb(40, 160, 60)), 0.5) << "still shown";
+}
+
 // A radio station's mms:// address reaches the player, which plays it from the
 // station's server; a station that cannot be reached ends as stopped, silently.
 TEST_F(Viewer, ARadioStationPlaysInThePlayer)
