@@ -210,6 +210,57 @@ TEST(BibleLibrary, TheStripHasTwoPositions)
     }
 }
 
+TEST(BibleLibrary, EveryBookTitleInEveryLanguage)
+{
+    // The New Testament's books in canonical order, one clip per book, letters
+    // in two or three parts sharing one clip (Corinthians 7, Thessalonians 12,
+    // Timothy 13, Peter 18, John 19), each in its collection's language.
+    const struct {
+        const char* button;
+        QStringList titles;
+    } collections[] = {
+        {"BibleBox02Tagalog",
+         {"Mateo", "Marcos", "Lucas", "Juan", "Mga Gawa", "Mga Taga-Roma", "1-2 Mga Taga-Corinto", "Mga Taga-Galacia",
+          "Mga Taga-Efeso", "Mga Taga-Filipos", "Mga Taga-Colosas", "1-2 Mga Taga-Tesalonica", "1-2 Kay Timoteo",
+          "Kay Tito", "Kay Filemon", "Mga Hebreo", "Santiago", "1-2 Pedro", "1-3 Juan", "Judas", "Apocalipsis"}},
+        {"BibleBox03English",
+         {"Matthew", "Mark", "Luke", "John", "Acts", "Romans", "1 & 2 Corinthians", "Galatians", "Ephesians",
+          "Philippians", "Colossians", "1 & 2 Thessalonians", "1 & 2 Timothy", "Titus", "Philemon", "Hebrews",
+          "James", "1 & 2 Peter", "1, 2 & 3 John", "Jude", "Revelation"}},
+        {"BibleBox04Spanish",
+         {"Mateo", "Marcos", "Lucas", "Juan", "Hechos", "Romanos", "1 y 2 Corintios", "Gálatas", "Efesios",
+          "Filipenses", "Colosenses", "1 y 2 Tesalonicenses", "1 y 2 Timoteo", "Tito", "Filemón", "Hebreos",
+          "Santiago", "1 y 2 Pedro", "1, 2 y 3 Juan", "Judas", "Apocalipsis"}},
+        {"BibleBox05French",
+         {"Matthieu", "Marc", "Luc", "Jean", "Actes", "Romains", "Corinthiens", "Galates", "Éphésiens", "Philippiens",
+          "Colossiens", "Thessaloniciens", "Timothée", "Tite", "Philémon", "Hébreux", "Jacques", "Pierre", "Jean",
+          "Jude", "Apocalypse"}},
+        {"BibleBox06German",
+         {"Matthäus", "Markus", "Lukas", "Johannes", "Apostelgeschichte", "Römer", "1. und 2. Korinther", "Galater",
+          "Epheser", "Philipper", "Kolosser", "1. und 2. Thessalonicher", "1. und 2. Timotheus", "Titus", "Philemon",
+          "Hebräer", "Jakobus", "1. und 2. Petrus", "1. bis 3. Johannes", "Judas", "Offenbarung"}},
+        {"BibleBox07Italian",
+         {"Matteo", "Marco", "Luca", "Giovanni", "Atti", "Romani", "Corinzi", "Galati", "Efesini", "Filippesi",
+          "Colossesi", "Tessalonicesi", "Timoteo", "Tito", "Filemone", "Ebrei", "Giacomo", "Pietro", "Giovanni",
+          "Giuda", "Apocalisse"}},
+        {"BibleBox08Portuguese",
+         {"Mateus", "Marcos", "Lucas", "João", "Atos", "Romanos", "Coríntios", "Gálatas", "Efésios", "Filipenses",
+          "Colossenses", "Tessalonicenses", "Timóteo", "Tito", "Filemom", "Hebreus", "Tiago", "Pedro", "João",
+          "Judas", "Apocalipse"}},
+        {"BibleBox09Dutch",
+         {"Mattheüs", "Markus", "Lukas", "Johannes", "Handelingen", "Romeinen", "Korinthiërs", "Galaten", "Efeziërs",
+          "Filippenzen", "Kolossenzen", "Thessalonicenzen", "Timotheüs", "Titus", "Filemon", "Hebreeën", "Jakobus",
+          "Petrus", "Johannes", "Judas", "Openbaring"}},
+    };
+    BibleWindow w;
+    for (const auto& c : collections) {
+        ASSERT_EQ(c.titles.size(), 21) << c.button;
+        w.click(c.button);
+        for (int k = 1; k <= 21; ++k)
+            EXPECT_EQ(w.panel.button(k)->toolTip(), c.titles.at(k - 1)) << c.button << ", clip " << k;
+    }
+}
+
 TEST(BibleLibrary, TheStripsPlacesAndItsArrows)
 {
     BibleWindow w;
