@@ -49,6 +49,11 @@ void afterApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Vimora"));
     QApplication::setApplicationVersion(QStringLiteral(VIMORA_VERSION));
+    // The window's identity for docks and task switchers: the menu entry's name
+    // (Wayland's app_id, and what desktop services name the program by). On X11
+    // the window's WM_CLASS class is the application's name, "Vimora", which the
+    // entry names as its StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Vimora"));
     installFontSubstitutes();
 }
 

@@ -7,7 +7,8 @@ namespace ApplicationSetup {
 // Before the QApplication exists: the windowing platform and the attributes.
 void beforeApplication();
 
-// Once it exists: the application's name and version, the font substitutes.
+// Once it exists: the application's name, version and desktop file name, the
+// font substitutes.
 void afterApplication();
 
 // Decodes the pictures the window shows first (the skins, the background).

@@ -1,5 +1,6 @@
 #include "app/ApplicationSetup.h"
 #include "app/BuiltInData.h"
+#include "app/CommandLine.h"
 #include "app/DesktopScreenSaver.h"
 #include "app/MainWindow.h"
 #include "app/QtTrayIcon.h"
@@ -14,6 +15,10 @@
 
 int main(int argc, char** argv)
 {
+    // --help, --version and a wrong argument end the program here, before
+    // anything that needs a display; Qt's options pass on to the application.
+    if (const std::optional<int> exitCode = CommandLine::handle(argc, argv))
+        return *exitCode;
     ApplicationSetup::beforeApplication();
     ReadAhead readAhead;
     QApplication app(argc, argv);
