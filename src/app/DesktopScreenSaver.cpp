@@ -1,13 +1,12 @@
 #include "app/DesktopScreenSaver.h"
 
+#include "app/SessionBus.h"
 #include "app/X11Connection.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -22,17 +21,6 @@ namespace {
 const char kService[] = "org.freedesktop.ScreenSaver";
 const char kPath[] = "/org/freedesktop/ScreenSaver";
 const char kInterface[] = "org.freedesktop.ScreenSaver";
-
-// Whether a session bus is there to be reached: its address in the environment,
-// or the user's bus socket where the session manager puts it. Without either,
-// the bus library would try to start a bus of its own.
-bool sessionBusExists()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
-}
 
 void uninhibit(uint cookie)
 {
@@ -84,7 +72,7 @@ int DesktopScreenSaver::resetIntervalMs() const
 
 void DesktopScreenSaver::inhibitOnBus()
 {
-    if (m_inhibitPending || m_inhibited || !sessionBusExists())
+    if (m_inhibitPending || m_inhibited || !SessionBus::exists())
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())

@@ -278,7 +278,7 @@ void MainWindow::connectControls()
     // question box for its own scrolling and typing.
     new PlayerKeys(*this, *m_platform.player, *video, *m_live, {m_platform.webBrowser1, m_platform.webBrowser2, m_tanong});
     new ViewerLayouts({this, &m_photos, m_platform.windows, [this](const QPixmap& p) { setBackgroundPicture(p); }});
-    const auto exit = [this] { m_platform.windows->exitProcess(1); };
+    const auto exit = [this] { exitProgram(); };
     connect(button("ExitButton"), &ButtonEx::Click, this, exit);
     connect(button("Sarado"), &ButtonEx::Click, this, exit);
     connect(findChild<QAction*>(QStringLiteral("mnuTrayQuit")), &QAction::triggered, this, exit);
@@ -310,6 +310,16 @@ void MainWindow::startUp()
     m_trayHook->AddTrayIcon({this, [this] { return m_lastState; }, [this](int state) { SetTrayMenuItems(state); }},
                             m_mnutray);
     m_trayHook->SetTrayTip(QStringLiteral("Elmstead webTV viewer"));
+}
+
+void MainWindow::bringBack()
+{
+    m_trayHook->bringBack();
+}
+
+void MainWindow::exitProgram()
+{
+    m_platform.windows->exitProcess(1);
 }
 
 void MainWindow::stackVideoBox()

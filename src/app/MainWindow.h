@@ -15,6 +15,7 @@ class ConnectionSpeed;
 class InternetCache;
 class LinksBox;
 class LiveChannels;
+class MediaPlayer;
 class PictureBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,15 @@ public:
     ConnectionSpeed* connectionSpeed() const { return m_connectionSpeed; }
     QuestionSeries* questionSeries() const { return m_series; }
     BibleLibrary* bibleLibrary() const { return m_bible; }
+    // What the desktop's media controls reach (MprisService): the player, the
+    // live channels that Page Down and Page Up step through, the window.
+    MediaPlayer& player() const { return *m_platform.player; }
+    LiveChannels& liveChannels() const { return *m_live; }
+    // Brings the window back and in front, as the icon's left click does, also
+    // from the notification area.
+    void bringBack();
+    // Ends the program as Sarado does: at once, with exit code 1.
+    void exitProgram();
     // The last window state that was not minimised: 0 normal, 2 maximised.
     int LastState() const { return m_lastState; }
 

@@ -107,6 +107,8 @@ bool TrayHook::TrayWindowProc(Message message)
 void TrayHook::bringBack()
 {
     QWidget* window = m_form.widget;
+    if (!window)
+        return;
     // The last state is set before the window is shown: a window shown while
     // still minimised is mapped minimised, and the window manager then has it
     // in two minds about its state.

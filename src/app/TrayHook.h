@@ -57,14 +57,15 @@ public:
     // is no notification area.
     void minimizeWindow();
     bool hidesToIcon() const;
+    // Shows the window again, in front, as the icon's left click does: from the
+    // notification area, from minimised, or from behind other windows.
+    void bringBack();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void notificationAreaChanged(bool available);
-    // Shows the window again as the icon's left click does.
-    void bringBack();
     void hideToIcon();
 
     TrayIcon& m_tray;

@@ -6,6 +6,7 @@
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
 #include "app/ReadAhead.h"
+#include "app/SingleInstance.h"
 #include "playback/VlcMediaPlayer.h"
 #include "web/BrowserPane.h"
 #include "web/BrowserUrlCache.h"
@@ -24,6 +25,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ApplicationSetup::afterApplication();
     readAhead.applicationReady();
+    // One viewer at a time: a second start brings the running viewer's window
+    // forward and ends here, before it builds a window of its own.
+    SingleInstance instance;
+    if (!instance.claim()) {
+        readAhead.finish();  // its threads use the application
+        return instance.exitCode();
+    }
     // Broken built-in data ends the program here, before any window exists. The
     // layout's check loads its pictures, so the decoded ones must be there first.
     const QStringList pictureFaults = readAhead.finishPictures();
@@ -46,6 +54,8 @@ int main(int argc, char** argv)
 
     readAhead.finish();
     MainWindow window(platform);
+    // Later starts and the desktop's media controls (MPRIS) reach this window.
+    instance.serve(window);
     window.show();
     // The new window takes the keyboard, as a program the user has just started
     // does: a window manager gives it that, and on a display without one this

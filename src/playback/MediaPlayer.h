@@ -28,6 +28,10 @@ public:
 
     using QObject::QObject;
 
+    // Addresses of live streams and stations: mms and rtsp streams, and the
+    // channels' playlists (.asx); anything else is a recorded clip or a picture.
+    static bool isLiveAddress(const QString& url);
+
     // The video with the player's control bar along its bottom edge.
     virtual QWidget* view() const = 0;
 
@@ -39,7 +43,21 @@ public:
     void setTitle(const QString& title) { m_model.setTitle(title); }
     // Stops playback and releases the media.
     virtual void close() = 0;
+    // The user's stop, as the control bar's: playback stops and the address stays,
+    // so that togglePause plays it again from its start.
+    virtual void stop() = 0;
     int playState() const { return m_model.state(); }
+
+    // Where the player is in what it plays. A recorded clip has a length and can
+    // be sought; a live stream or station has neither, only the time played.
+    struct Progress {
+        qint64 timeMs = 0;
+        qint64 lengthMs = 0;  // 0 when unknown or live
+        bool seekable = false;
+    };
+    virtual Progress progress() const = 0;
+    // Moves a recorded clip to this time; where nothing can be sought, nothing happens.
+    virtual void seekTo(qint64 timeMs) = 0;
 
     // Returns false where the player refuses full screen (nothing loaded, say).
     virtual bool setFullScreen(bool on) = 0;

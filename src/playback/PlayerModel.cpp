@@ -46,3 +46,13 @@ void PlayerModel::setShowsVideo(bool on)
     m_showsVideo = on;
     emit presentationChanged();
 }
+
+void PlayerModel::setVolume(int volume)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    volume = qBound(0, volume, 100);
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    emit volumeChanged(volume);
+}

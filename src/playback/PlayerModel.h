@@ -9,7 +9,7 @@
 // Changes happen on the GUI thread only, and each one is signalled, so whatever
 // waits for the player goes on as soon as it changes. Beside them
 // it holds what the player may tell the user: the title its caller gave the
-// address, and whether a picture is on show.
+// address, and whether a picture is on show; and the volume.
 class PlayerModel : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +22,9 @@ public:
     QString title() const { return m_title; }
     // Whether the engine shows a picture (a sound-only station shows none).
     bool showsVideo() const { return m_showsVideo; }
+    // The player's volume, 0 to 100 (50 at start), whoever set it: the window's
+    // keys, the control bar, the desktop's media controls.
+    int volume() const { return m_volume; }
 
     // A new address (empty for a close) in the given state, as a new generation,
     // under the given title (none by default); it shows no picture yet.
@@ -29,6 +32,8 @@ public:
     void setState(int state);
     void setTitle(const QString& title);
     void setShowsVideo(bool on);
+    // Kept within 0 to 100.
+    void setVolume(int volume);
 
 signals:
     // After every change of the state, the address or the generation.
@@ -36,6 +41,7 @@ signals:
     void stateChanged(int state);
     // The title or the picture flag changed; neither is a change of state.
     void presentationChanged();
+    void volumeChanged(int volume);
 
 private:
     int m_state = 0;
@@ -43,4 +49,5 @@ private:
     quint64 m_generation = 0;
     QString m_title;
     bool m_showsVideo = false;
+    int m_volume = 50;
 };

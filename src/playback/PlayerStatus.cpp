@@ -4,12 +4,10 @@
 
 #include <QUrl>
 
-namespace {
-
-// What names an address that has no title: its file name, else its host, else
-// the address as given.
-QString nameOf(const QString& address)
+QString PlayerStatus::nameFor(const QString& title, const QString& address)
 {
+    if (!title.isEmpty())
+        return title;
     const QUrl url(address);
     const QString file = url.fileName();
     if (!file.isEmpty())
@@ -18,8 +16,6 @@ QString nameOf(const QString& address)
         return url.host();
     return address;
 }
-
-}  // namespace
 
 void PlayerStatus::startAddress(const QString& address, bool live, const QString& title)
 {
@@ -75,7 +71,7 @@ void PlayerStatus::setFailure(Failure failure)
 QString PlayerStatus::lineFor(int playState, int buffering, int reconnect, int reconnectOf, Failure failure,
                               const QString& title, const QString& address, bool live)
 {
-    const QString name = title.isEmpty() ? nameOf(address) : title;
+    const QString name = nameFor(title, address);
     switch (failure) {
     case Failure::NotFound:
         return tr("File not found on the server");

@@ -51,6 +51,9 @@ public:
     QString notice() const { return m_notice; }
     QString text() const { return m_text; }
 
+    // What the line calls an address: its title, else its file name, else its
+    // host, else the address as given.
+    static QString nameFor(const QString& title, const QString& address);
     // The line for these facts; the address names what failed when no title is given.
     static QString lineFor(int playState, int buffering, int reconnect, int reconnectOf, Failure failure,
                            const QString& title, const QString& address, bool live);

@@ -33,6 +33,21 @@ void VlcMediaPlayer::close()
     m_session->close();
 }
 
+void VlcMediaPlayer::stop()
+{
+    m_session->stop();
+}
+
+MediaPlayer::Progress VlcMediaPlayer::progress() const
+{
+    return m_session->progress();
+}
+
+void VlcMediaPlayer::seekTo(qint64 timeMs)
+{
+    m_session->seekTo(timeMs);
+}
+
 bool VlcMediaPlayer::setFullScreen(bool on)
 {
     return m_view && m_view->setFullScreen(on);

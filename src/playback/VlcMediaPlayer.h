@@ -25,6 +25,9 @@ public:
     QWidget* view() const override;
     void setURL(const QString& url) override;
     void close() override;
+    void stop() override;
+    Progress progress() const override;
+    void seekTo(qint64 timeMs) override;
 
     bool setFullScreen(bool on) override;
     bool fullScreen() const override;

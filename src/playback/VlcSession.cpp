@@ -127,9 +127,7 @@ VlcSession::~VlcSession()
 
 bool VlcSession::isLiveAddress(const QString& url)
 {
-    static const QRegularExpression streaming(QStringLiteral("^(mms[htu]?|rtsp)://"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    return streaming.match(url).hasMatch() || AsxPlaylist::isPlaylistAddress(url);
+    return MediaPlayer::isLiveAddress(url);
 }
 
 void VlcSession::setClock(EngineClock& clock)
@@ -293,10 +291,21 @@ void VlcSession::seek(double position)
         libvlc_media_player_set_position(m_load->player.get(), float(position));
 }
 
+void VlcSession::seekTo(qint64 timeMs)
+{
+    if (m_load && progress().seekable)
+        libvlc_media_player_set_time(m_load->player.get(), qMax<qint64>(0, timeMs));
+}
+
 void VlcSession::setVolume(int volume)
 {
-    m_volume = qBound(0, volume, 100);
+    m_model.setVolume(volume);
     applyAudio();
+}
+
+int VlcSession::volume() const
+{
+    return m_model.volume();
 }
 
 void VlcSession::setMuted(bool muted)
@@ -385,7 +394,7 @@ void VlcSession::applyAudio()
 {
     if (!m_load)
         return;
-    libvlc_audio_set_volume(m_load->player.get(), m_volume);
+    libvlc_audio_set_volume(m_load->player.get(), m_model.volume());
     libvlc_audio_set_mute(m_load->player.get(), m_muted ? 1 : 0);
 }
 

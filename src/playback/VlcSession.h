@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/MediaPlayer.h"
 #include "playback/PlayerStatus.h"
 #include "playback/VlcEventQueue.h"
 
@@ -69,15 +70,10 @@ public:
     static int reconnectPauseMs(int attempt) { return 1000 << qBound(0, attempt - 1, 10); }
     // How long a stream plays before a later drop counts its reconnects from 1 again.
     static constexpr int SteadyPlayMs = 30000;
-    // Addresses of live streams and stations: mms and rtsp streams, and the
-    // channels' playlists (.asx); anything else is a recorded clip or a picture.
+    // MediaPlayer::isLiveAddress.
     static bool isLiveAddress(const QString& url);
 
-    struct Progress {
-        qint64 timeMs = 0;
-        qint64 lengthMs = 0;  // 0 when unknown or live
-        bool seekable = false;
-    };
+    using Progress = MediaPlayer::Progress;
     // What the player shows of the engine's position: a live stream or station
     // (an mms or rtsp address handed to the engine) has no length and no seek,
     // whatever the engine reports for it (a station may report a length of
@@ -106,9 +102,11 @@ public:
     void stop();
     void togglePause();
     void seek(double position);
+    // To a time in milliseconds, where the address can be sought.
+    void seekTo(qint64 timeMs);
 
     void setVolume(int volume);
-    int volume() const { return m_volume; }
+    int volume() const;
     void setMuted(bool muted);
     bool isMuted() const { return m_muted; }
     void setStretchToFit(bool on);
@@ -174,7 +172,6 @@ private:
     QStringList m_extraArguments;
     QPointer<VlcVideoSurface> m_surface;
     bool m_stretchToFit = true;
-    int m_volume = 50;
     bool m_muted = false;
 
     VlcEventQueue m_queue;

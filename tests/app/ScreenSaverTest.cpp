@@ -1,15 +1,14 @@
 // The screen saver is held off while video plays: the rule with the fake
 // desktop, and the session bus's screen saver service as the real adapter uses
-// it, on a private bus with a stand-in for the service.
+// it, on the test program's private bus with a stand-in for the service.
 
 #include "app/DesktopScreenSaver.h"
 #include "fakes/FakePlatform.h"
+#include "support/PrivateBus.h"
 #include "support/TestSupport.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -92,11 +91,10 @@ public slots:
 
 TEST(DesktopScreenSaver, InhibitsOnTheSessionBusAndLetsGoWithItsCookie)
 {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty())
-        GTEST_SKIP() << "dbus-daemon is not installed";
+    const QString address = PrivateBus::address();
+    if (address.isEmpty())
+        GTEST_SKIP() << PrivateBus::error().toStdString();
     // No bus at all: nothing happens, nothing fails.
-    const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("XDG_RUNTIME_DIR", TestSupport::tempDir().toUtf8());
@@ -106,12 +104,8 @@ TEST(DesktopScreenSaver, InhibitsOnTheSessionBusAndLetsGoWithItsCookie)
         EXPECT_TRUE(none.holding());
         none.release();
     }
-
-    QProcess bus;
-    bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    ASSERT_TRUE(bus.waitForReadyRead(10000)) << "the bus did not start";
-    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+    savedRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", savedRuntime);
 
     ScreenSaverService service;
     QDBusConnection serviceSide = QDBusConnection::connectToBus(address, QStringLiteral("screensaver-service"));
@@ -142,11 +136,8 @@ TEST(DesktopScreenSaver, InhibitsOnTheSessionBusAndLetsGoWithItsCookie)
     EXPECT_TRUE(waitFor([&] { return service.calls.size() == 6; }));
     EXPECT_EQ(service.calls.value(5), QStringLiteral("UnInhibit 7"));
 
+    serviceSide.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
     QDBusConnection::disconnectFromBus(QStringLiteral("screensaver-service"));
-    bus.terminate();
-    bus.waitForFinished(5000);
-    savedAddress.isNull() ? qunsetenv("DBUS_SESSION_BUS_ADDRESS") : qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
-    savedRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 #include "ScreenSaverTest.moc"

@@ -160,6 +160,12 @@ bool Desktop::viewable(const QWindow* window)
     return c && window && window->handle() && mapped(c, static_cast<xcb_window_t>(window->winId()));
 }
 
+bool Desktop::viewable(quint32 window)
+{
+    xcb_connection_t* c = X11Connection::connection();
+    return c && window && mapped(c, xcb_window_t(window));
+}
+
 bool Desktop::key(const char* name)
 {
     return run(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(name)});

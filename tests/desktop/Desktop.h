@@ -34,6 +34,8 @@ public:
     static bool liesInside(const QWidget* child, const QWidget* ancestor);
     // Whether the X server shows the window (mapped, its ancestors too).
     static bool viewable(const QWindow* window);
+    // The same for an X window of any program.
+    static bool viewable(quint32 window);
 
     // Real input through the X server.
     static bool key(const char* name);

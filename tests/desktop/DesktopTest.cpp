@@ -3,14 +3,18 @@
 // bring back while the window runs), on a private session bus; and full screen
 // on the bare X server as well. Driven by the X server's pointer and keys.
 #include "app/MainWindow.h"
+#include "app/MprisService.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
 #include "desktop/Desktop.h"
 #include "fakes/FakePlatform.h"
+#include "catalogue/ClipPanel.h"
+#include "playback/PlayerControlBar.h"
 #include "playback/QuestionSeries.h"
 #include "playback/VlcMediaPlayer.h"
 #include "playback/VlcPlayerView.h"
 #include "playback/VlcVideoSurface.h"
+#include "support/MprisClient.h"
 #include "support/RealPointer.h"
 #include "support/SampleServer.h"
 #include "support/ScreenPixels.h"
@@ -19,6 +23,11 @@
 #include "widgets/ButtonEx.h"
 
 #include <QAction>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
@@ -364,6 +373,187 @@ TEST_F(WithNotificationArea, NoWebBrowserIsSaidOverTheVideo)
     EXPECT_GT(pictureShare(overlay), 0.9);
     EXPECT_EQ(m_shell.opened.size(), 1);
     EXPECT_TRUE(playing()) << "the player plays on";
+}
+
+// The desktop's media controls on the real window and player: a client on the
+// session bus, as GNOME's or KDE's controls and the media keys are.
+class MediaControls : public WithNotificationArea {
+protected:
+    void SetUp() override
+    {
+        WithNotificationArea::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+        ASSERT_FALSE(address.isEmpty()) << "no session bus: run under dbus-run-session";
+        QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("media-controls-player"));
+        ASSERT_TRUE(service.registerOn(bus));
+        ASSERT_TRUE(bus.registerService(QLatin1String(MprisService::ServiceName)));
+        service.attach(*window);
+        client = std::make_unique<MprisClient>(address, QLatin1String(MprisService::ServiceName),
+                                               QStringLiteral("media-controls-client"));
+    }
+    void TearDown() override
+    {
+        client.reset();
+        QDBusConnection(QStringLiteral("media-controls-player"))
+            .unregisterService(QLatin1String(MprisService::ServiceName));
+        QDBusConnection::disconnectFromBus(QStringLiteral("media-controls-player"));
+        WithNotificationArea::TearDown();
+    }
+    QString status() { return client->player("PlaybackStatus").toString(); }
+
+    MprisService service;
+    std::unique_ptr<MprisClient> client;
+};
+
+TEST_F(MediaControls, TheRealPlayerThroughTheBus)
+{
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+    EXPECT_EQ(status(), "Playing");
+    EXPECT_EQ(client->title(), "Daxmoor Live 1");
+    EXPECT_EQ(client->player("CanSeek"), QVariant(false)) << "a live stream";
+
+    // Play and pause.
+    client->changes.clear();
+    client->play("PlayPause");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->playState() == MediaPlayer::Paused; }, 10000));
+    EXPECT_TRUE(client->waitForValue("PlaybackStatus", QVariant(QStringLiteral("Paused"))));
+    client->play("Play");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 10000));
+    EXPECT_EQ(status(), "Playing");
+
+    // The next channel, as Page Down.
+    client->changes.clear();
+    client->play("Next");
+    ASSERT_TRUE(client->waitForChange("Metadata"));
+    EXPECT_EQ(client->lastChange("Metadata").toMap().value("xesam:title").toString(), "Daxmoor Live 2");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+    EXPECT_GE(s_server->answered(QStringLiteral("http://live.daxmoor.example/live2.asx")), 1) << s_server->log().toStdString();
+
+    // The volume, as the bar shows it.
+    client->setProperty(QLatin1String(MprisClient::Player), QStringLiteral("Volume"), 0.3);
+    EXPECT_EQ(player->volume(), 30);
+    EXPECT_EQ(player->playerView()->controlBar()->volume(), 30);
+
+    // A recorded clip: its length, its position, seeking.
+    client->changes.clear();
+    emit window->clipPanel()->clipClicked(1);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return client->player("CanSeek") == QVariant(true); }, 10000));
+    const QVariantMap metadata = client->metadata();
+    EXPECT_EQ(metadata.value("xesam:title").toString(), window->clipPanel()->button(1)->toolTip());
+    const qlonglong length = metadata.value("mpris:length").toLongLong();
+    EXPECT_GT(length, 100000000) << "a clip of two minutes";
+    EXPECT_TRUE(client->waitForChange("CanSeek"));
+    client->play("SetPosition", {QVariant::fromValue(QDBusObjectPath(metadata.value("mpris:trackid").toString())),
+                                 qlonglong(60000000)});
+    ASSERT_TRUE(TestSupport::waitFor([&] { return client->seeks.size() == 1; }, 5000));
+    EXPECT_TRUE(TestSupport::waitFor(
+        [&] {
+            const qlonglong at = client->player("Position").toLongLong();
+            return at >= 59000000 && at < 70000000;
+        },
+        10000))
+        << client->player("Position").toLongLong();
+
+    // Stop, and play again from the start.
+    client->play("Stop");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->playState() == MediaPlayer::Stopped; }, 10000));
+    EXPECT_EQ(status(), "Stopped");
+    client->play("PlayPause");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+    EXPECT_LT(client->player("Position").toLongLong(), 30000000);
+}
+
+TEST_F(MediaControls, RaiseBringsTheWindowBackFromTheIconAndQuitIsTheExit)
+{
+    click("MinimizeButton");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000));
+    EXPECT_EQ(client->call(QLatin1String(MprisClient::Root), QStringLiteral("Raise")).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000));
+    // Behind another window: in front again.
+    EXPECT_EQ(client->call(QLatin1String(MprisClient::Root), QStringLiteral("Raise")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(windowShown());
+
+    EXPECT_EQ(client->call(QLatin1String(MprisClient::Root), QStringLiteral("Quit")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(TestSupport::waitFor([&] { return m_windows.exitCodes == QList<int>{1}; }, 5000));
+}
+
+// Two starts of the real program on the desktop: the second brings the first
+// back from the notification area and ends with 0.
+class TwoStarts : public ::testing::Test {
+protected:
+    static QString xdotool(const QStringList& arguments)
+    {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), arguments);
+        p.waitForFinished(10000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+    // The program's main window: its top-level window of the start-up size.
+    static quint32 mainWindowOf(qint64 pid)
+    {
+        const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(pid)})
+                                    .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& id : ids) {
+            const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+            if (geometry.contains(QStringLiteral("WIDTH=795")) && geometry.contains(QStringLiteral("HEIGHT=561")))
+                return id.toUInt();
+        }
+        return 0;
+    }
+};
+
+TEST_F(TwoStarts, TheSecondBringsTheFirstBackFromTheIconAndEndsWithZero)
+{
+    for (const char* tool : {"xdotool", "openbox", "trayer"}) {
+        if (!installed(tool))
+            GTEST_SKIP() << tool << " is missing";
+    }
+    SampleServer server;
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    Desktop desktop;
+    ASSERT_TRUE(desktop.startWindowManager());
+    ASSERT_TRUE(desktop.startNotificationArea());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("http_proxy"), server.proxyUrl());
+    QTemporaryDir runtime;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    first.start(QStringLiteral(VIMORA_PROGRAM), {});
+    quint32 id = 0;
+    ASSERT_TRUE(TestSupport::waitFor([&] { return (id = mainWindowOf(first.processId())) != 0 && Desktop::viewable(id); },
+                                     20000));
+    // Settled on the desktop, then hidden to the icon by the window manager's minimise.
+    QTest::qWait(1500);
+    xdotool({QStringLiteral("windowminimize"), QString::number(id)});
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !Desktop::viewable(id); }, 5000));
+    QTest::qWait(1000);
+    ASSERT_FALSE(Desktop::viewable(id));
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    second.start(QStringLiteral(VIMORA_PROGRAM), {});
+    ASSERT_TRUE(TestSupport::waitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
+    std::printf("the second start ended after %lld ms\n", timer.elapsed());
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(TestSupport::waitFor([&] { return Desktop::viewable(id); }, 5000)) << "the first came back";
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    first.waitForFinished(5000);
+    if (first.state() != QProcess::NotRunning) {
+        first.kill();
+        first.waitForFinished(5000);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,19 @@ public:
         logTo(log, QStringLiteral("player close"));
         writableModel().startLoad(QString(), Stopped);
     }
+    void stop() override
+    {
+        ++stopCount;
+        logTo(log, QStringLiteral("player stop"));
+        writableModel().startLoad(URL(), Stopped, model().title());
+    }
+    Progress progress() const override { return shownProgress; }
+    void seekTo(qint64 timeMs) override
+    {
+        seeks << timeMs;
+        if (shownProgress.seekable)
+            shownProgress.timeMs = qBound<qint64>(0, timeMs, shownProgress.lengthMs);
+    }
     bool setFullScreen(bool on) override
     {
         if (refuseFullScreen)
@@ -47,11 +60,13 @@ public:
             setState(Paused);
         else if (state == Paused)
             setState(Playing);
+        else if (state == Stopped && !URL().isEmpty())  // plays again from the start
+            writableModel().startLoad(URL(), Transitioning, model().title());
     }
     void setMute(bool on) override { m_mute = on; }
     bool mute() const override { return m_mute; }
-    void setVolume(int volume) override { m_volume = qBound(0, volume, 100); }
-    int volume() const override { return m_volume; }
+    void setVolume(int volume) override { writableModel().setVolume(volume); }
+    int volume() const override { return model().volume(); }
     void showNotice(const QString& text) override
     {
         notices << text;
@@ -65,6 +80,10 @@ public:
     QStringList urls;
     QStringList notices;
     int closeCount = 0;
+    int stopCount = 0;
+    // What progress() reports; the test sets it as the engine would.
+    Progress shownProgress;
+    QList<qint64> seeks;
     int pauseToggles = 0;
     bool refuseFullScreen = false;
     FakeEventLog* log = nullptr;
@@ -76,5 +95,4 @@ private:
     bool m_stretch = false;
     bool m_contextMenu = true;
     bool m_mute = false;
-    int m_volume = 50;
 };

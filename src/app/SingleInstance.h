@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class MainWindow;
+class MprisService;
+class QDBusConnection;
+class QLocalServer;
+class QLocalSocket;
+
+// One viewer at a time. The first viewer to start holds the place; a viewer
+// started while it runs (from the menu, say) asks it to bring its window
+// forward, back from the notification area if hidden, and ends with exit code 0
+// before it builds a window of its own.
+//
+// On a session bus the place is the MPRIS bus name (MprisService::ServiceName):
+// the media player's object is put on the bus and the name claimed at once,
+// before the window is built (a connection and one call to the bus), so that
+// two viewers started together cannot both have it; the calls that come for the
+// object wait for the event loop, by when the window serves them. A second
+// viewer calls the first's Raise. Without a bus the place is a lock on a file in
+// the user's runtime directory with a local socket beside it, on which a second
+// viewer asks; one for each display. Neither outlives the process, however it
+// ends: the bus lets the name go, and the system the lock (a socket file that a
+// crash left is replaced).
+//
+// Where no place can be had at all (the bus refuses the name, the runtime
+// directory cannot be written), the viewer runs as before, silently.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // How long a second viewer waits for the first to answer.
+    static constexpr int AnswerTimeoutMs = 10000;
+
+    explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Claims the place on the session bus, where there is one, else locally:
+    // true where this process is the viewer to run; false where another viewer
+    // runs, which has been asked to bring its window forward.
+    bool claim();
+    // The same on this bus connection (the tests' own).
+    bool claimOn(const QDBusConnection& bus);
+    // The same in this directory, without a bus.
+    bool claimLocally(const QString& directory);
+    // For a process that handed over: 0 once the running viewer answered, 1
+    // where it did not within AnswerTimeoutMs (it says so on stderr).
+    int exitCode() const { return m_exitCode; }
+
+    // The window that later starts bring forward; on the bus the desktop's
+    // media controls reach it from now on.
+    void serve(MainWindow& window);
+
+    // Where a viewer without a bus keeps its lock and socket: the user's runtime
+    // directory, else a directory of the user's own in the temporary one.
+    static QString runtimeDirectory();
+    // The lock and the socket in that directory, for the display the viewer is on.
+    static QString lockPath(const QString& directory);
+    static QString socketPath(const QString& directory);
+    bool onBus() const { return m_mpris != nullptr; }
+    MprisService* mprisService() const { return m_mpris; }
+
+private:
+    // Asks the viewer that holds the name to come forward; false where the
+    // name has come free meanwhile.
+    bool handOverOnBus(const QDBusConnection& bus);
+    enum LockResult { LockTaken, LockHeld, NoLock };
+    LockResult takeLock(const QString& path);
+    bool listenLocally(const QString& path);
+    // 1 for "ok", 0 for no viewer listening, -1 for one that did not answer.
+    int askLocally(const QString& path, int timeoutMs);
+    void answer(QLocalSocket* socket);
+    void raise();
+    void noAnswer(const QString& why);
+
+    MprisService* m_mpris = nullptr;
+    // The lock file, open and locked while this process is the viewer.
+    int m_lockFile = -1;
+    QLocalServer* m_server = nullptr;
+    QPointer<MainWindow> m_window;
+    bool m_raiseWanted = false;
+    int m_exitCode = 0;
+};
