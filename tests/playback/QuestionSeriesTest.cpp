@@ -117,7 +117,8 @@ struct SeriesFixture : ::testing::Test {
         QElapsedTimer quiet;
         quiet.start();
         qsizetype seen = all.size();
-        while (quiet.elapsed() < 200) {
+        // A second without a new address: long enough for a slow (sanitized) build.
+        while (quiet.elapsed() < 1000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             if (all.size() != seen) {
                 seen = all.size();
