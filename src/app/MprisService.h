@@ -35,7 +35,7 @@ public:
     static constexpr const char* Identity = "Vimora";
     // The installed desktop entry, dist/org.example.Vimora.desktop, without ".desktop".
     static constexpr const char* DesktopEntry = "org.example.Vimora";
-    // The track id of nothing loaded, as the specification reserves it.
+    // The track id of nothing loaded, as the MPRIS interface reserves it.
     static constexpr const char* NoTrack = "/org/mpris/MediaPlayer2/TrackList/NoTrack";
     // Track ids are this followed by a number that changes with each new
     // address or title.
