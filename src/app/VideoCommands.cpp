@@ -2,6 +2,7 @@
 
 #include "playback/MediaPlayer.h"
 #include "widgets/ButtonEx.h"
+#include "widgets/VideoBox.h"
 
 #include <QWidget>
 
@@ -36,12 +37,12 @@ VideoCommands::VideoCommands(QWidget& window, MediaPlayer& player)
     });
     // The two share one spot; the one shown is the one clicked.
     onClick("ControlsShow", [this, show, hide] {
-        setPlayerHeight(ControlsInView);
+        setPlayerHeight(VideoBox::ControlsInView);
         show->setVisible(false);
         hide->setVisible(true);
     });
     onClick("ControlsHide", [this, show, hide] {
-        setPlayerHeight(ControlsOutOfView);
+        setPlayerHeight(VideoBox::ControlsOutOfView);
         show->setVisible(true);
         hide->setVisible(false);
     });

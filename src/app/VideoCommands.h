@@ -1,7 +1,5 @@
 #pragma once
 
-#include "widgets/VideoBox.h"
-
 #include <QObject>
 
 class MediaPlayer;
@@ -14,10 +12,6 @@ class QWidget;
 class VideoCommands : public QObject {
     Q_OBJECT
 public:
-    // Player heights in its box: the control bar in view, or below it.
-    static constexpr int ControlsInView = VideoBox::ControlsInView;
-    static constexpr int ControlsOutOfView = VideoBox::ControlsOutOfView;
-
     // Finds the commands' controls among the window's children and wires them.
     VideoCommands(QWidget& window, MediaPlayer& player);
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QScreen>
 
 FullScreenFrame::FullScreenFrame(QWidget& origin, QWidget& content)
@@ -56,15 +55,6 @@ void FullScreenFrame::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_content)
         m_content->setGeometry(rect());
-}
-
-void FullScreenFrame::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        emit leaveRequested();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void FullScreenFrame::closeEvent(QCloseEvent* event)

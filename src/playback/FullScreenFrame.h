@@ -22,13 +22,12 @@ public:
     void release(QWidget& home);
 
 signals:
-    // The user (or the window manager) asked to leave full screen: Esc, or the
-    // frame being closed.
+    // The window manager asked to leave full screen by closing the frame. (Esc
+    // reaches the video itself, or the window's own keys that the frame takes.)
     void leaveRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
