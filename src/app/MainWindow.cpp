@@ -5,13 +5,14 @@
 #include "app/ScreenSaverHold.h"
 #include "app/TrayHook.h"
 #include "app/TrayIcon.h"
+#include "app/BuiltInData.h"
 #include "app/VideoCommands.h"
 #include "app/ViewerLayouts.h"
-#include "app/WindowLayout.h"
 #include "app/WindowSystem.h"
 #include "assets/Endpoints.h"
 #include "assets/HighDensityPictures.h"
 #include "bible/BibleLibrary.h"
+#include "catalogue/Catalogue.h"
 #include "catalogue/ClipActivation.h"
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
@@ -42,25 +43,29 @@
 
 namespace {
 
+
 // Where two controls overlap, the one earlier here lies on top.
 const char* const kCreationOrder[] = {
-    "QAContPlayBox", "BibleButtonBox", "ButtonBox1", "MiniViewerButtons", "List1", "OrlaTitle",
-    "Tanong", "WMPnBrowserBox", "LinkBox", "MdemSpdBox", "LiveBcastBox", "ExitButton",
-    "ClipButton", "ControlsShow", "ControlsHide", "videoFitToSize", "AlwaysOnTop", "VideoFull",
-    "MinimizeButton", "videoDefaultSize", "Sarado", "MiniViewer", "SmallViewer", "DisplayQuestion",
-    "OrlaTitle1", "LargeViewer", "speed", "ClipUrl", "Loc", "OrlaTitle2", "SmallScrn", "BigScrn",
+    ControlName::QAContPlayBox, ControlName::BibleButtonBox, ControlName::ButtonBox1, ControlName::MiniViewerButtons,
+    ControlName::List1, ControlName::OrlaTitle, ControlName::Tanong, ControlName::WMPnBrowserBox,
+    ControlName::LinkBox, ControlName::MdemSpdBox, ControlName::LiveBcastBox, ControlName::ExitButton,
+    ControlName::ClipButton, ControlName::ControlsShow, ControlName::ControlsHide, ControlName::videoFitToSize,
+    ControlName::AlwaysOnTop, ControlName::VideoFull, ControlName::MinimizeButton, ControlName::videoDefaultSize,
+    ControlName::Sarado, ControlName::MiniViewer, ControlName::SmallViewer, ControlName::DisplayQuestion,
+    ControlName::OrlaTitle1, ControlName::LargeViewer, ControlName::speed, ControlName::ClipUrl, ControlName::Loc,
+    ControlName::OrlaTitle2, ControlName::SmallScrn, ControlName::BigScrn,
 };
 
 // What a screen reader calls the panels, and the picture buttons that have no
 // tooltip to be named by (the title pictures, a panel's background). The inner
 // frames that scroll the strips stay unnamed, so a strip is not announced twice.
 const char* const kSpokenNames[][2] = {
-    {"BibleButtonBox", "Bible collections"}, {"ButtonBox1", "Topics"},
-    {"ClipButton", "Clips"}, {"WMPnBrowserBox", "Video"},
-    {"LiveBcastBox", "Live channels"}, {"LiveBcastBgrnd", "Live channels"},
-    {"MiniViewerButtons", "Mini viewer live channels"}, {"MdemSpdBox", "Connection speed"},
-    {"LinkBox", "Links"}, {"QAContPlayBox", "Question series"},
-    {"OrlaTitle", "Vimora"}, {"OrlaTitle1", "Vimora"}, {"OrlaTitle2", "Vimora"},
+    {ControlName::BibleButtonBox, "Bible collections"}, {ControlName::ButtonBox1, "Topics"},
+    {ControlName::ClipButton, "Clips"}, {ControlName::WMPnBrowserBox, "Video"},
+    {ControlName::LiveBcastBox, "Live channels"}, {ControlName::LiveBcastBgrnd, "Live channels"},
+    {ControlName::MiniViewerButtons, "Mini viewer live channels"}, {ControlName::MdemSpdBox, "Connection speed"},
+    {ControlName::LinkBox, "Links"}, {ControlName::QAContPlayBox, "Question series"},
+    {ControlName::OrlaTitle, "Vimora"}, {ControlName::OrlaTitle1, "Vimora"}, {ControlName::OrlaTitle2, "Vimora"},
 };
 
 QLineEdit* textBox(QWidget* parent, const char* name, const QRect& rect, const QString& text)
@@ -81,7 +86,7 @@ QFont makeFont(const char* family, double points, bool bold = false)
 
 }  // namespace
 
-MainWindow::MainWindow(const Platform& platform, QWidget* parent)
+MainWindow::MainWindow(const Platform& platform, QWidget* parent, const WindowLayout::Sources& layout)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_platform(platform)
 {
@@ -104,7 +109,13 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     // shortens it to the window's real height.
     resize(Units::twipsToPixels(StartWidthTwips), 994);
     setBackgroundPicture(m_photos.Photo(29));
-    buildControls();
+    buildControls(layout);
+    // Every control looked up by name is found here, once; a window that lacks
+    // one was built from broken data and does not start.
+    QStringList missing;
+    m_controls = WindowControls::resolve(*this, &missing);
+    BuiltInData::requireNone(missing);
+    makeHelpers();
     stackControls();
     connectControls();
     startUp();
@@ -118,17 +129,16 @@ MainWindow::~MainWindow()
 
 ButtonEx* MainWindow::button(const char* name) const
 {
-    return findChild<ButtonEx*>(QLatin1String(name));
+    return &m_controls.button(name);
 }
 
-void MainWindow::buildControls()
+void MainWindow::buildControls(const WindowLayout::Sources& layout)
 {
-    WindowLayout::build(this);
+    WindowLayout::build(this, layout);
     m_wmpBox = new PictureBox(this);
-    m_wmpBox->setObjectName(QStringLiteral("WMPnBrowserBox"));
+    m_wmpBox->setObjectName(QLatin1String(ControlName::WMPnBrowserBox));
     m_wmpBox->setGeometry(VideoBox::LargeBox);
     m_wmpBox->setBackColor(Qt::black);
-    m_alwaysOnTop = button("AlwaysOnTop");
 
     m_tanong = new QuestionBox(this);
     // The small viewers lay the question box over the video, which is a native
@@ -137,7 +147,7 @@ void MainWindow::buildControls()
     m_tanong->setGeometry(28, 58, 210, 184);
 
     m_clipTitle = new QLabel(this);
-    m_clipTitle->setObjectName(QStringLiteral("ClipTitle1"));
+    m_clipTitle->setObjectName(QLatin1String(ControlName::ClipTitle1));
     m_clipTitle->setGeometry(22, 281, 216, 15);
     m_clipTitle->setAlignment(Qt::AlignCenter);
     m_clipTitle->setFrameShape(QFrame::Box);
@@ -154,7 +164,7 @@ void MainWindow::buildControls()
     m_clipPanel->setGeometry(Units::twipsRect(405, 4560, 3180, 1755));
 
     m_clock = new QLabel(QStringLiteral("Clock"), this);
-    m_clock->setObjectName(QStringLiteral("Clock"));
+    m_clock->setObjectName(QLatin1String(ControlName::Clock));
     m_clock->setGeometry(368, 504, 261, 37);
     m_clock->setAlignment(Qt::AlignCenter);
     m_clock->setWordWrap(true);
@@ -162,17 +172,17 @@ void MainWindow::buildControls()
     m_clock->setStyleSheet(QStringLiteral("color: rgb(128, 255, 128);"));
     m_clock->setToolTip(QStringLiteral("Current Day Date and Time"));
 
-    m_speed = textBox(this, "speed", {478, 724, 59, 17}, QStringLiteral("64"));
-    m_loc = textBox(this, "Loc", {540, 722, 59, 19}, QString::fromLatin1(Endpoints::MediaBaseUrl));
+    m_speed = textBox(this, ControlName::speed, {478, 724, 59, 17}, QStringLiteral("64"));
+    m_loc = textBox(this, ControlName::Loc, {540, 722, 59, 19}, QString::fromLatin1(Endpoints::MediaBaseUrl));
     m_loc->setVisible(false);
-    m_clipUrl = textBox(this, "ClipUrl", {478, 704, 59, 19}, QStringLiteral("Text1"));
+    m_clipUrl = textBox(this, ControlName::ClipUrl, {478, 704, 59, 19}, QStringLiteral("Text1"));
     m_clipUrl->setVisible(false);
 
     m_list1 = new QListWidget(this);
-    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setObjectName(QLatin1String(ControlName::List1));
     m_list1->setGeometry(360, 706, 59, 30);
     m_label1 = new QLabel(this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setObjectName(QLatin1String(ControlName::Label1));
     m_label1->setGeometry(430, 756, 55, 17);
     m_label1->setVisible(false);
 
@@ -181,7 +191,7 @@ void MainWindow::buildControls()
     MediaPlayer* player = m_platform.player;
     QWidget* wmp1 = player->view();
     wmp1->setParent(m_wmpBox);
-    wmp1->setObjectName(QStringLiteral("WMP1"));
+    wmp1->setObjectName(QLatin1String(ControlName::WMP1));
     wmp1->setGeometry(0, 0, VideoBox::LargeBox.width(), VideoBox::ControlsOutOfView);
     player->setStretchToFit(true);
     player->setEnableContextMenu(false);
@@ -189,7 +199,7 @@ void MainWindow::buildControls()
     player->setTitle(LiveChannels::titleOf(player->URL()));
     wmp1->show();
     WebPane* panes[] = {m_platform.webBrowser1, m_platform.webBrowser2};
-    const char* paneNames[] = {"WebBrowser1", "WebBrowser2"};
+    const char* paneNames[] = {ControlName::WebBrowser1, ControlName::WebBrowser2};
     // WebBrowser2 starts as wide and high as WebBrowser1; the links box gives it
     // the box's own frame when it first shows a picture.
     const QRect paneRects[] = {VideoBox::LargePane1, QRect(QPoint(0, 0), VideoBox::LargePane1.size())};
@@ -212,32 +222,19 @@ void MainWindow::buildControls()
 
     m_mnutray = new QMenu(QStringLiteral("Popup"), this);
     m_mnutray->setObjectName(QStringLiteral("mnutray"));
-    const char* items[][2] = {{"mnuTrayLarge", "&Large Viewer"},
-                              {"mnuTrayMedium", "&Small Viewer"},
-                              {"mnuTraySmall", "&Mini Viewer"}};
+    const char* items[][2] = {{ControlName::mnuTrayLarge, "&Large Viewer"},
+                              {ControlName::mnuTrayMedium, "&Small Viewer"},
+                              {ControlName::mnuTraySmall, "&Mini Viewer"}};
     for (const auto& item : items)
         m_mnutray->addAction(QString::fromLatin1(item[1]))->setObjectName(QLatin1String(item[0]));
     // The icon's way out, for a window hidden to it: the same exit as Sarado.
     m_mnutray->addSeparator();
-    m_mnutray->addAction(QStringLiteral("Quit"))->setObjectName(QStringLiteral("mnuTrayQuit"));
+    m_mnutray->addAction(QStringLiteral("Quit"))->setObjectName(QLatin1String(ControlName::mnuTrayQuit));
 
-    m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
-    m_topicStrip = new TopicStrip(this, [this](int n) { loadTopic(n); });
-    m_bible = new BibleLibrary(this, *m_clipPanel, *m_platform.webBrowser1, *m_platform.webBrowser2, m_photos);
-    m_links = new LinksBox(this, LinksBox::Controls{*m_clipPanel, *m_platform.player, *m_platform.player->view(),
-                                                    *m_platform.webBrowser1, *m_platform.webBrowser2,
-                                                    *m_platform.shell, m_photos});
-    m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{
-        *m_clipPanel, *m_platform.player, *m_platform.webBrowser1, *m_platform.webBrowser2,
-        *m_platform.shell, *m_loc, *m_speed, *m_clipUrl});
-    m_internetCache = std::make_unique<InternetCache>(*m_platform.urlCache, *m_list1, *m_label1);
-    m_activation->ClearCachedUrl = [this](const QString& address) { m_internetCache->ClearCachedUrl(address); };
-    m_live = new LiveChannels(this, *m_platform.player, *m_platform.webBrowser1);
-    m_connectionSpeed = new ConnectionSpeed(this, *m_speed);
-    m_activation->ModemSpeed = [this] { m_connectionSpeed->ModemSpeed(); };
-
-    auto* qaBox = findChild<QWidget*>(QStringLiteral("QAContPlayBox"));
-    m_qaNum = textBox(qaBox ? qaBox : this, "QANum", Units::twipsRect(338, 15, 435, 285), QStringLiteral("0"));
+    // The question number's box lies in the question series' panel.
+    auto* qaBox = findChild<QWidget*>(QLatin1String(ControlName::QAContPlayBox));
+    m_qaNum = textBox(qaBox ? qaBox : this, ControlName::QANum, Units::twipsRect(338, 15, 435, 285),
+                      QStringLiteral("0"));
     m_qaNum->setAlignment(Qt::AlignCenter);
     m_qaNum->setToolTip(QStringLiteral("Enter Question Number you want to start watching (1-645 only)"));
     {
@@ -246,12 +243,56 @@ void MainWindow::buildControls()
         pal.setColor(QPalette::Text, Qt::black);
         m_qaNum->setPalette(pal);
     }
-    for (const auto& [name, spoken] : kSpokenNames) {
-        if (auto* w = findChild<QWidget*>(QLatin1String(name)))
-            w->setAccessibleName(QString::fromLatin1(spoken));
-    }
+}
 
-    m_series = new QuestionSeries({*button("QAContPlay"), *button("QAStop"), *m_qaNum, *m_speed, *m_platform.player},
+void MainWindow::makeHelpers()
+{
+    m_alwaysOnTop = button(ControlName::AlwaysOnTop);
+    m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
+    QList<ButtonEx*> topicButtons;
+    for (const char* name : ControlName::SegBut)
+        topicButtons << button(name);
+    m_topicStrip = new TopicStrip(this,
+                                  {m_controls.widget(ControlName::ButtonBox3), topicButtons,
+                                   *button(ControlName::ScrolLeft), *button(ControlName::ScrolRight)},
+                                  [this](int n) { loadTopic(n); });
+    QList<ButtonEx*> collectionButtons;
+    for (int n = 1; n <= Catalogue::CollectionCount; ++n) {
+        if (const BibleCollection* collection = Catalogue::instance().collection(n))
+            collectionButtons << &m_controls.button(collection->button);
+    }
+    m_bible = new BibleLibrary(this,
+                               {m_controls.widget(ControlName::BibleButBoxIn), collectionButtons,
+                                *button(ControlName::BibleScrollLeft), *button(ControlName::BibleScrollRight)},
+                               *m_clipPanel, *m_platform.webBrowser1, *m_platform.webBrowser2, m_photos);
+    m_links = new LinksBox(this, LinksBox::Controls{*m_clipPanel, *m_platform.player, *m_platform.player->view(),
+                                                    *m_platform.webBrowser1, *m_platform.webBrowser2,
+                                                    *m_platform.shell, m_photos,
+                                                    m_controls.widget(ControlName::DisplayQuestion),
+                                                    *button(ControlName::SupportedLinks), *button(ControlName::iRadio),
+                                                    *button(ControlName::SatPic), *button(ControlName::Homepage)});
+    m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{
+        *m_clipPanel, *m_platform.player, *m_platform.webBrowser1, *m_platform.webBrowser2,
+        *m_platform.shell, *m_loc, *m_speed, *m_clipUrl});
+    m_internetCache = std::make_unique<InternetCache>(*m_platform.urlCache, *m_list1, *m_label1);
+    m_activation->ClearCachedUrl = [this](const QString& address) { m_internetCache->ClearCachedUrl(address); };
+    m_live = new LiveChannels(this, *m_platform.player, *m_platform.webBrowser1);
+    for (int i = 0; i < LiveChannels::ChannelCount; ++i) {
+        const LiveChannels::Channel& channel = LiveChannels::channel(i);
+        for (const char* name : {channel.button, channel.mini})
+            connect(button(name), &ButtonEx::Click, m_live, [this, &channel] { m_live->play(channel); });
+    }
+    ConnectionSpeed::Buttons speedButtons{};
+    for (int k = 0; k < ConnectionSpeed::ButtonCount; ++k)
+        speedButtons[k] = button(ControlName::Option[k]);
+    m_connectionSpeed = new ConnectionSpeed(this, speedButtons, *m_speed);
+    m_activation->ModemSpeed = [this] { m_connectionSpeed->ModemSpeed(); };
+
+    for (const auto& [name, spoken] : kSpokenNames)
+        m_controls.widget(name).setAccessibleName(QString::fromLatin1(spoken));
+
+    m_series = new QuestionSeries({*button(ControlName::QAContPlay), *button(ControlName::QAStop), *m_qaNum, *m_speed,
+                                   *m_platform.player},
                                   QString::fromLatin1(Endpoints::SeriesBaseUrl), this);
 }
 
@@ -259,10 +300,8 @@ void MainWindow::stackControls()
 {
     // Labels lie on the background beneath everything; among the other controls
     // the one created earlier lies on top.
-    for (int i = int(std::size(kCreationOrder)) - 1; i >= 0; --i) {
-        if (auto* w = findChild<QWidget*>(QLatin1String(kCreationOrder[i]), Qt::FindDirectChildrenOnly))
-            w->raise();
-    }
+    for (int i = int(std::size(kCreationOrder)) - 1; i >= 0; --i)
+        m_controls.widget(kCreationOrder[i]).raise();
     m_clipTitle->lower();
     m_clock->lower();
     m_label1->lower();
@@ -272,16 +311,17 @@ void MainWindow::connectControls()
 {
     connect(m_timer1, &QTimer::timeout, this, &MainWindow::tick);
     m_trayHook = std::make_unique<TrayHook>(*m_platform.tray, *m_platform.windows);
-    connect(button("MinimizeButton"), &ButtonEx::Click, this, [this] { m_trayHook->minimizeWindow(); });
-    auto* video = new VideoCommands(*this, *m_platform.player);
+    connect(button(ControlName::MinimizeButton), &ButtonEx::Click, this, [this] { m_trayHook->minimizeWindow(); });
+    auto* video = new VideoCommands(this, m_controls, *m_platform.player);
     // The browser panes keep the player's keys for their pages, and the
     // question box for its own scrolling and typing.
     new PlayerKeys(*this, *m_platform.player, *video, *m_live, {m_platform.webBrowser1, m_platform.webBrowser2, m_tanong});
-    new ViewerLayouts({this, &m_photos, m_platform.windows, [this](const QPixmap& p) { setBackgroundPicture(p); }});
+    new ViewerLayouts(
+        {this, &m_controls, &m_photos, m_platform.windows, [this](const QPixmap& p) { setBackgroundPicture(p); }});
     const auto exit = [this] { exitProgram(); };
-    connect(button("ExitButton"), &ButtonEx::Click, this, exit);
-    connect(button("Sarado"), &ButtonEx::Click, this, exit);
-    connect(findChild<QAction*>(QStringLiteral("mnuTrayQuit")), &QAction::triggered, this, exit);
+    connect(button(ControlName::ExitButton), &ButtonEx::Click, this, exit);
+    connect(button(ControlName::Sarado), &ButtonEx::Click, this, exit);
+    connect(&m_controls.action(ControlName::mnuTrayQuit), &QAction::triggered, this, exit);
     connect(m_alwaysOnTop, &ButtonEx::Click, this, [this] {
         m_platform.windows->MakeTopmost(this);
         m_alwaysOnTop->setEnabled(false);
@@ -295,10 +335,10 @@ void MainWindow::startUp()
     resize(width(), Units::twipsToPixels(StartHeightTwips));
     m_topicStrip->SegButtons();
     m_clipPanel->ShowClipButtons();
-    button("Option3")->setEnabled(false);
+    button(ControlName::Option3)->setEnabled(false);
     m_speed->setText(QStringLiteral("64"));
     loadTopic(1);
-    button("videoFitToSize")->setEnabled(false);
+    button(ControlName::videoFitToSize)->setEnabled(false);
     QWidget* wmp1 = m_platform.player->view();
     wmp1->resize(wmp1->width(), VideoBox::ControlsOutOfView);
 

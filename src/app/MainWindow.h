@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Platform.h"
+#include "app/WindowControls.h"
+#include "app/WindowLayout.h"
 #include "assets/PhotoStore.h"
 
 #include <QPixmap>
@@ -38,7 +40,8 @@ public:
     static constexpr int StartWidthTwips = 11930;
     static constexpr int StartHeightTwips = 8415;
 
-    explicit MainWindow(const Platform& platform, QWidget* parent = nullptr);
+    // The layout store is the built-in one unless another is given.
+    explicit MainWindow(const Platform& platform, QWidget* parent = nullptr, const WindowLayout::Sources& layout = {});
     ~MainWindow() override;
 
     ClipPanel* clipPanel() const { return m_clipPanel; }
@@ -86,7 +89,8 @@ protected:
 
 private:
     ButtonEx* button(const char* name) const;
-    void buildControls();
+    void buildControls(const WindowLayout::Sources& layout);
+    void makeHelpers();
     void stackControls();
     // Inside the video box: the picture pane above the page pane above the player.
     void stackVideoBox();
@@ -96,6 +100,7 @@ private:
     void windowResized();
 
     Platform m_platform;
+    WindowControls m_controls;
     PhotoStore m_photos;
     QPixmap m_background;
     int m_lastState = 0;

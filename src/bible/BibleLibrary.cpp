@@ -9,26 +9,19 @@
 #include "widgets/ButtonEx.h"
 #include "widgets/VideoBox.h"
 
-BibleLibrary::BibleLibrary(QWidget* window, ClipPanel& panel, WebPane& webBrowser1, WebPane& webBrowser2,
-                           const PhotoStore& photos)
-    : QObject(window)
-    , m_strip(window->findChild<QWidget*>(QStringLiteral("BibleButBoxIn")))
+BibleLibrary::BibleLibrary(QObject* parent, const Controls& controls, ClipPanel& panel, WebPane& webBrowser1,
+                           WebPane& webBrowser2, const PhotoStore& photos)
+    : QObject(parent)
+    , m_strip(&controls.strip)
     , m_panel(panel)
     , m_webBrowser1(webBrowser1)
     , m_webBrowser2(webBrowser2)
     , m_photos(photos)
 {
-    for (int n = 1; n <= Catalogue::CollectionCount; ++n) {
-        const BibleCollection* collection = Catalogue::instance().collection(n);
-        if (!collection)
-            continue;
-        if (auto* b = window->findChild<ButtonEx*>(collection->button))
-            connect(b, &ButtonEx::Click, this, [this, n] { load(n); });
-    }
-    if (auto* b = window->findChild<ButtonEx*>(QStringLiteral("BibleScrollLeft")))
-        connect(b, &ButtonEx::Click, this, &BibleLibrary::BibleScrollLeft);
-    if (auto* b = window->findChild<ButtonEx*>(QStringLiteral("BibleScrollRight")))
-        connect(b, &ButtonEx::Click, this, &BibleLibrary::BibleScrollRight);
+    for (int n = 1; n <= controls.collections.size(); ++n)
+        connect(controls.collections.at(n - 1), &ButtonEx::Click, this, [this, n] { load(n); });
+    connect(&controls.scrollLeft, &ButtonEx::Click, this, &BibleLibrary::BibleScrollLeft);
+    connect(&controls.scrollRight, &ButtonEx::Click, this, &BibleLibrary::BibleScrollRight);
 }
 
 void BibleLibrary::load(int n)

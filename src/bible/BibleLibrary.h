@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
+class ButtonEx;
 class ClipPanel;
 class PhotoStore;
 class QWidget;
@@ -17,10 +19,15 @@ class BibleLibrary : public QObject {
 public:
     static constexpr int ScrollStep = 120;
 
-    // `window` holds the strip's controls (BibleBox01Awit .. BibleBox09Dutch inside
-    // BibleButBoxIn, BibleScrollLeft and BibleScrollRight).
-    BibleLibrary(QWidget* window, ClipPanel& panel, WebPane& webBrowser1, WebPane& webBrowser2,
-                 const PhotoStore& photos);
+    struct Controls {
+        QWidget& strip;                 // BibleButBoxIn
+        QList<ButtonEx*> collections;   // the collections' buttons, collection 1 first
+        ButtonEx& scrollLeft;           // BibleScrollLeft
+        ButtonEx& scrollRight;          // BibleScrollRight
+    };
+
+    BibleLibrary(QObject* parent, const Controls& controls, ClipPanel& panel, WebPane& webBrowser1,
+                 WebPane& webBrowser2, const PhotoStore& photos);
 
     // Loads collection n (1 to 9), as a click on its button does; any other
     // number changes nothing.

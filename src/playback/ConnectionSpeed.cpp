@@ -12,27 +12,23 @@ QString ConnectionSpeed::code(int k)
     return k >= 1 && k <= ButtonCount ? QString::fromLatin1(codes[k - 1]) : QString();
 }
 
-ConnectionSpeed::ConnectionSpeed(QWidget* window, QLineEdit& speed)
-    : QObject(window)
+ConnectionSpeed::ConnectionSpeed(QObject* parent, const Buttons& buttons, QLineEdit& speed)
+    : QObject(parent)
     , m_speed(speed)
+    , m_buttons(buttons)
 {
-    for (int k = 1; k <= ButtonCount; ++k) {
-        m_buttons[k - 1] = window->findChild<ButtonEx*>(QStringLiteral("Option%1").arg(k));
-        if (m_buttons[k - 1])
-            connect(m_buttons[k - 1], &ButtonEx::Click, this, [this, k] { choose(k); });
-    }
+    for (int k = 1; k <= ButtonCount; ++k)
+        connect(m_buttons[k - 1], &ButtonEx::Click, this, [this, k] { choose(k); });
 }
 
 void ConnectionSpeed::choose(int k)
 {
     ButtonEx* chosen = m_buttons[k - 1];
-    if (chosen) {
-        chosen->setValue(1);
-        chosen->setEnabled(false);
-    }
+    chosen->setValue(1);
+    chosen->setEnabled(false);
     m_speed.setText(code(k));
     for (ButtonEx* other : m_buttons) {
-        if (other && other != chosen)
+        if (other != chosen)
             other->setEnabled(true);
     }
 }
@@ -40,7 +36,7 @@ void ConnectionSpeed::choose(int k)
 void ConnectionSpeed::ModemSpeed()
 {
     for (int k = 1; k <= ButtonCount; ++k) {
-        if (m_buttons[k - 1] && m_buttons[k - 1]->Value() == 1)
+        if (m_buttons[k - 1]->Value() == 1)
             m_speed.setText(code(k));
     }
 }

@@ -19,8 +19,10 @@ public:
     // The code button k (1 to 4) writes: "28", "56", "64", "128".
     static QString code(int k);
 
-    // `window` holds Option1..Option4.
-    ConnectionSpeed(QWidget* window, QLineEdit& speed);
+    using Buttons = std::array<ButtonEx*, ButtonCount>;
+
+    // `buttons` are Option1..Option4.
+    ConnectionSpeed(QObject* parent, const Buttons& buttons, QLineEdit& speed);
 
     // The click of Option<k>.
     void choose(int k);
@@ -30,5 +32,5 @@ public:
 
 private:
     QLineEdit& m_speed;
-    std::array<ButtonEx*, ButtonCount> m_buttons{};
+    Buttons m_buttons;
 };

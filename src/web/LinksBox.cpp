@@ -27,21 +27,14 @@ const LinksBox::Entry LinksBox::PictureList[6] = {
     {53, "Live Photo - Ortigas Fly-over", Endpoints::TrafficOrtigas},
 };
 
-LinksBox::LinksBox(QWidget* window, const Controls& controls)
-    : QObject(window)
-    , m_displayQuestion(window->findChild<QWidget*>(QStringLiteral("DisplayQuestion")))
+LinksBox::LinksBox(QObject* parent, const Controls& controls)
+    : QObject(parent)
     , m_c(controls)
 {
-    const std::pair<const char*, void (LinksBox::*)()> buttons[] = {
-        {"SupportedLinks", &LinksBox::SupportedLinks},
-        {"iRadio", &LinksBox::iRadio},
-        {"SatPic", &LinksBox::SatPic},
-        {"Homepage", &LinksBox::Homepage},
-    };
-    for (const auto& [name, action] : buttons) {
-        if (auto* b = window->findChild<ButtonEx*>(QLatin1String(name)))
-            connect(b, &ButtonEx::Click, this, action);
-    }
+    connect(&m_c.supportedLinks, &ButtonEx::Click, this, &LinksBox::SupportedLinks);
+    connect(&m_c.iRadio, &ButtonEx::Click, this, &LinksBox::iRadio);
+    connect(&m_c.satPic, &ButtonEx::Click, this, &LinksBox::SatPic);
+    connect(&m_c.homepage, &ButtonEx::Click, this, &LinksBox::Homepage);
 }
 
 void LinksBox::clearPanel(const char* mode, const char* title)
@@ -63,8 +56,7 @@ void LinksBox::iRadio()
 {
     clearPanel("Radyo", "Internet AM Radio Broadcast");
     m_c.panel.tanong()->setVisible(false);
-    if (m_displayQuestion)
-        m_displayQuestion->setVisible(false);
+    m_c.displayQuestion.setVisible(false);
     for (int k = 1; k <= 6; ++k) {
         const Entry& e = RadioList[k - 1];
         fillSlot(k, e.picture, QString::fromLatin1(e.tooltip));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class ButtonEx;
 class ClipPanel;
 class MediaPlayer;
 class PhotoStore;
@@ -24,6 +25,12 @@ public:
         WebPane& webBrowser2;
         Shell& shell;
         const PhotoStore& photos;
+        QWidget& displayQuestion;  // DisplayQuestion, which the radio list hides
+        // The box's buttons.
+        ButtonEx& supportedLinks;
+        ButtonEx& iRadio;
+        ButtonEx& satPic;
+        ButtonEx& homepage;
     };
 
     // One entry of a list: its picture in the Photo store, its tooltip, its address.
@@ -35,8 +42,7 @@ public:
     static const Entry RadioList[6];
     static const Entry PictureList[6];
 
-    // `window` holds the links box's buttons and DisplayQuestion.
-    LinksBox(QWidget* window, const Controls& controls);
+    LinksBox(QObject* parent, const Controls& controls);
 
     void iRadio();
     void SatPic();
@@ -48,6 +54,5 @@ private:
     void clearPanel(const char* mode, const char* title);
     void fillSlot(int k, int picture, const QString& tooltip);
 
-    QWidget* m_displayQuestion;
     Controls m_c;
 };
