@@ -1,11 +1,13 @@
 #include "app/MainWindow.h"
 
+#include "app/BuiltInData.h"
 #include "app/Clock.h"
+#include "app/ConnectionSpeed.h"
 #include "app/PlayerKeys.h"
 #include "app/ScreenSaverHold.h"
+#include "app/StateViews.h"
 #include "app/TrayHook.h"
 #include "app/TrayIcon.h"
-#include "app/BuiltInData.h"
 #include "app/VideoCommands.h"
 #include "app/ViewerLayouts.h"
 #include "app/WindowSystem.h"
@@ -15,15 +17,15 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ClipActivation.h"
 #include "catalogue/ClipPanel.h"
+#include "catalogue/LinksBox.h"
 #include "catalogue/QuestionBox.h"
 #include "catalogue/TopicLoader.h"
 #include "catalogue/TopicStrip.h"
-#include "playback/ConnectionSpeed.h"
+#include "model/ViewerState.h"
 #include "playback/LiveChannels.h"
 #include "playback/MediaPlayer.h"
 #include "playback/QuestionSeries.h"
 #include "web/InternetCache.h"
-#include "web/LinksBox.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/PictureBox.h"
@@ -101,6 +103,12 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent, const WindowLa
     QPalette pal = palette();
     pal.setColor(QPalette::ToolTipBase, QColor(0x10, 0x1A, 0x2B));
     setPalette(pal);
+    // What the boxes `speed`, `Loc`, `ClipUrl` and `QANum` show, at its start.
+    m_state = new ViewerState(this);
+    m_state->setSpeedCode(QStringLiteral("64"));
+    m_state->setMediaBase(QString::fromLatin1(Endpoints::MediaBaseUrl));
+    m_state->setClipUrl(QStringLiteral("Text1"));
+    m_state->setQuestionNumber(QStringLiteral("0"));
     // The player goes with the window, before the video box that holds its view.
     m_platform.player->setParent(this);
     if (m_platform.screenSaver)
@@ -248,7 +256,8 @@ void MainWindow::buildControls(const WindowLayout::Sources& layout)
 void MainWindow::makeHelpers()
 {
     m_alwaysOnTop = button(ControlName::AlwaysOnTop);
-    m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
+    StateViews::show(*m_state, {*m_speed, *m_loc, *m_clipUrl, *m_qaNum});
+    m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_state, *m_platform.webBrowser1, m_photos);
     QList<ButtonEx*> topicButtons;
     for (const char* name : ControlName::SegBut)
         topicButtons << button(name);
@@ -264,16 +273,15 @@ void MainWindow::makeHelpers()
     m_bible = new BibleLibrary(this,
                                {m_controls.widget(ControlName::BibleButBoxIn), collectionButtons,
                                 *button(ControlName::BibleScrollLeft), *button(ControlName::BibleScrollRight)},
-                               *m_clipPanel, *m_platform.webBrowser1, *m_platform.webBrowser2, m_photos);
-    m_links = new LinksBox(this, LinksBox::Controls{*m_clipPanel, *m_platform.player, *m_platform.player->view(),
-                                                    *m_platform.webBrowser1, *m_platform.webBrowser2,
-                                                    *m_platform.shell, m_photos,
-                                                    m_controls.widget(ControlName::DisplayQuestion),
-                                                    *button(ControlName::SupportedLinks), *button(ControlName::iRadio),
-                                                    *button(ControlName::SatPic), *button(ControlName::Homepage)});
+                               *m_clipPanel, *m_state, *m_platform.webBrowser1, *m_platform.webBrowser2, m_photos);
+    m_links = new LinksBox(this, {*m_clipPanel, *m_state, *m_platform.player, *m_platform.player->view(),
+                                  *m_platform.webBrowser1, *m_platform.webBrowser2, *m_platform.shell, m_photos,
+                                  m_controls.widget(ControlName::DisplayQuestion), *button(ControlName::SupportedLinks),
+                                  *button(ControlName::iRadio), *button(ControlName::SatPic),
+                                  *button(ControlName::Homepage)});
     m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{
         *m_clipPanel, *m_platform.player, *m_platform.webBrowser1, *m_platform.webBrowser2,
-        *m_platform.shell, *m_loc, *m_speed, *m_clipUrl});
+        *m_platform.shell, *m_state});
     m_internetCache = std::make_unique<InternetCache>(*m_platform.urlCache, *m_list1, *m_label1);
     m_activation->ClearCachedUrl = [this](const QString& address) { m_internetCache->ClearCachedUrl(address); };
     m_live = new LiveChannels(this, *m_platform.player, *m_platform.webBrowser1);
@@ -285,15 +293,21 @@ void MainWindow::makeHelpers()
     ConnectionSpeed::Buttons speedButtons{};
     for (int k = 0; k < ConnectionSpeed::ButtonCount; ++k)
         speedButtons[k] = button(ControlName::Option[k]);
-    m_connectionSpeed = new ConnectionSpeed(this, speedButtons, *m_speed);
+    m_connectionSpeed = new ConnectionSpeed(this, speedButtons, *m_state);
     m_activation->ModemSpeed = [this] { m_connectionSpeed->ModemSpeed(); };
 
     for (const auto& [name, spoken] : kSpokenNames)
         m_controls.widget(name).setAccessibleName(QString::fromLatin1(spoken));
 
-    m_series = new QuestionSeries({*button(ControlName::QAContPlay), *button(ControlName::QAStop), *m_qaNum, *m_speed,
-                                   *m_platform.player},
-                                  QString::fromLatin1(Endpoints::SeriesBaseUrl), this);
+    m_series = new QuestionSeries(*m_state, *m_platform.player, QString::fromLatin1(Endpoints::SeriesBaseUrl), this);
+    ButtonEx* contPlay = button(ControlName::QAContPlay);
+    ButtonEx* stop = button(ControlName::QAStop);
+    connect(contPlay, &ButtonEx::Click, m_series, &QuestionSeries::QAContPlay);
+    connect(stop, &ButtonEx::Click, m_series, &QuestionSeries::QAStop);
+    connect(m_series, &QuestionSeries::playingChanged, this, [contPlay, stop](bool playing) {
+        contPlay->setEnabled(!playing);
+        stop->setEnabled(playing);
+    });
 }
 
 void MainWindow::stackControls()
@@ -336,7 +350,7 @@ void MainWindow::startUp()
     m_topicStrip->SegButtons();
     m_clipPanel->ShowClipButtons();
     button(ControlName::Option3)->setEnabled(false);
-    m_speed->setText(QStringLiteral("64"));
+    m_state->setSpeedCode(QStringLiteral("64"));
     loadTopic(1);
     button(ControlName::videoFitToSize)->setEnabled(false);
     QWidget* wmp1 = m_platform.player->view();

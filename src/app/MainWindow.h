@@ -29,6 +29,7 @@ class QuestionSeries;
 class TopicLoader;
 class TopicStrip;
 class TrayHook;
+class ViewerState;
 
 // The viewer's one window, "Vimora": borderless, a skin picture
 // behind panels of picture buttons, the media player and two browser panes. It
@@ -50,6 +51,8 @@ public:
     ConnectionSpeed* connectionSpeed() const { return m_connectionSpeed; }
     QuestionSeries* questionSeries() const { return m_series; }
     BibleLibrary* bibleLibrary() const { return m_bible; }
+    // The state the logic reads and writes, and the window's text boxes show.
+    ViewerState& viewerState() const { return *m_state; }
     // What the desktop's media controls reach (MprisService): the player, the
     // live channels that Page Down and Page Up step through, the window.
     MediaPlayer& player() const { return *m_platform.player; }
@@ -100,6 +103,7 @@ private:
     void windowResized();
 
     Platform m_platform;
+    ViewerState* m_state = nullptr;
     WindowControls m_controls;
     PhotoStore m_photos;
     QPixmap m_background;

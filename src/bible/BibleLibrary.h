@@ -6,6 +6,7 @@
 class ButtonEx;
 class ClipPanel;
 class PhotoStore;
+class ViewerState;
 class QWidget;
 class WebPane;
 
@@ -26,8 +27,8 @@ public:
         ButtonEx& scrollRight;          // BibleScrollRight
     };
 
-    BibleLibrary(QObject* parent, const Controls& controls, ClipPanel& panel, WebPane& webBrowser1,
-                 WebPane& webBrowser2, const PhotoStore& photos);
+    BibleLibrary(QObject* parent, const Controls& controls, ClipPanel& panel, ViewerState& state,
+                 WebPane& webBrowser1, WebPane& webBrowser2, const PhotoStore& photos);
 
     // Loads collection n (1 to 9), as a click on its button does; any other
     // number changes nothing.
@@ -40,6 +41,7 @@ public:
 private:
     QWidget* m_strip;
     ClipPanel& m_panel;
+    ViewerState& m_state;
     WebPane& m_webBrowser1;
     WebPane& m_webBrowser2;
     const PhotoStore& m_photos;

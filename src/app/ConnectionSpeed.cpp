@@ -1,9 +1,7 @@
-#include "playback/ConnectionSpeed.h"
+#include "app/ConnectionSpeed.h"
 
+#include "model/ViewerState.h"
 #include "widgets/ButtonEx.h"
-
-#include <QLineEdit>
-#include <QWidget>
 
 QString ConnectionSpeed::code(int k)
 {
@@ -12,9 +10,9 @@ QString ConnectionSpeed::code(int k)
     return k >= 1 && k <= ButtonCount ? QString::fromLatin1(codes[k - 1]) : QString();
 }
 
-ConnectionSpeed::ConnectionSpeed(QObject* parent, const Buttons& buttons, QLineEdit& speed)
+ConnectionSpeed::ConnectionSpeed(QObject* parent, const Buttons& buttons, ViewerState& state)
     : QObject(parent)
-    , m_speed(speed)
+    , m_state(state)
     , m_buttons(buttons)
 {
     for (int k = 1; k <= ButtonCount; ++k)
@@ -26,7 +24,7 @@ void ConnectionSpeed::choose(int k)
     ButtonEx* chosen = m_buttons[k - 1];
     chosen->setValue(1);
     chosen->setEnabled(false);
-    m_speed.setText(code(k));
+    m_state.setSpeedCode(code(k));
     for (ButtonEx* other : m_buttons) {
         if (other != chosen)
             other->setEnabled(true);
@@ -37,6 +35,6 @@ void ConnectionSpeed::ModemSpeed()
 {
     for (int k = 1; k <= ButtonCount; ++k) {
         if (m_buttons[k - 1]->Value() == 1)
-            m_speed.setText(code(k));
+            m_state.setSpeedCode(code(k));
     }
 }

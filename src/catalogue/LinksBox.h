@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ViewerState.h"
+
 #include <QObject>
 
 class ButtonEx;
@@ -7,6 +9,7 @@ class ClipPanel;
 class MediaPlayer;
 class PhotoStore;
 class Shell;
+class ViewerState;
 class WebPane;
 class QWidget;
 
@@ -19,6 +22,7 @@ class LinksBox : public QObject {
 public:
     struct Controls {
         ClipPanel& panel;
+        ViewerState& state;
         MediaPlayer& player;
         QWidget& wmp1;  // the player's view as the window placed it
         WebPane& webBrowser1;
@@ -51,7 +55,7 @@ public:
 
 private:
     // The reset before a list: every slot emptied, every clip button parked.
-    void clearPanel(const char* mode, const char* title);
+    void clearPanel(ClipMode mode, const char* title);
     void fillSlot(int k, int picture, const QString& tooltip);
 
     Controls m_c;
