@@ -13,6 +13,7 @@
 #include "app/ApplicationSetup.h"
 #include "app/DesktopScreenSaver.h"
 #include "app/MainWindow.h"
+#include "app/ViewerAssembly.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
 #include "playback/QuestionSeries.h"
@@ -100,7 +101,7 @@ struct Viewer {
         platform.tray = &tray;
         platform.windows = &windows;
         platform.screenSaver = &screenSaver;
-        window = std::make_unique<MainWindow>(platform);
+        window = ViewerAssembly::build(platform);
         window->show();
     }
     QuestionSeries& series() const { return *window->questionSeries(); }

@@ -164,7 +164,7 @@ TEST(BuiltInData, AWindowLackingAControlTheProgramUsesStopsWithExitCodeTwo)
         EXPECT_EXIT(
             {
                 FakePlatform fakes;
-                MainWindow window(fakes.platform(), nullptr, layout);
+                ViewerAssembly::build(fakes.platform(), layout);
             },
             ::testing::ExitedWithCode(2),
             QStringLiteral("vimora: the window has no control \"%1\"").arg(QLatin1String(c.named)).toStdString());

@@ -73,7 +73,7 @@ protected:
         // The shell, the icon and the window system stay fakes: no browser is
         // opened, and the exit buttons do not end the test program.
         Platform platform{player, pane1, pane2, &m_shell, &m_cache, &m_tray, &m_windows};
-        window = std::make_unique<MainWindow>(platform);
+        window = ViewerAssembly::build(platform);
         window->show();
     }
 
