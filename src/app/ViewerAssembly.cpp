@@ -98,11 +98,11 @@ private:
             if (const BibleCollection* collection = Catalogue::instance().collection(n))
                 collectionButtons << &m_controls.button(collection->button);
         }
-        m_helpers.bible = new BibleLibrary(window,
-                                           {m_controls.widget(ControlName::BibleButBoxIn), collectionButtons,
-                                            button(ControlName::BibleScrollLeft), button(ControlName::BibleScrollRight)},
-                                           panel, state, *m_platform.webBrowser1, *m_platform.webBrowser2,
-                                           m_window.photos());
+        const BibleLibrary::Controls bibleControls{m_controls.widget(ControlName::BibleButBoxIn), collectionButtons,
+                                                   button(ControlName::BibleScrollLeft),
+                                                   button(ControlName::BibleScrollRight)};
+        m_helpers.bible = new BibleLibrary(window, bibleControls, panel, state, *m_platform.webBrowser1,
+                                           *m_platform.webBrowser2, m_window.photos());
         m_helpers.links = new LinksBox(window, {panel, state, *m_platform.player, *m_platform.player->view(),
                                                 *m_platform.webBrowser1, *m_platform.webBrowser2, *m_platform.shell,
                                                 m_window.photos(), m_controls.widget(ControlName::DisplayQuestion),

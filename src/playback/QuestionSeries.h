@@ -9,18 +9,18 @@ class ViewerState;
 
 // Continuous play of the numbered question series: a question number typed
 // (into QANum, which shows the state's question number) plays the series from
-// that number on, QAContPlay plays it from 1, QAStop ends it and shows 0. After handing the player a question, a run
-// waits until the player's model reports Stopped; nothing blocks meanwhile, so
-// every other control works.
+// that number on, QAContPlay plays it from 1, QAStop ends it and shows 0. After
+// handing the player a question, a run waits until the player's model reports
+// Stopped; nothing blocks meanwhile, so every other control works.
 //
-// A change of the question number while a run waits starts a new run on top of the
-// waiting one; QuestionNumber is shared, so the new run takes the series over,
-// and the runs beneath it, once it has passed the last question, find the
+// A change of the question number while a run waits starts a new run on top of
+// the waiting one; QuestionNumber is shared, so the new run takes the series
+// over, and the runs beneath it, once it has passed the last question, find the
 // player stopped and the number past the end, and end too. Runs are records on
 // a stack, not frames of nested event loops, so they may stack as deep as the
 // user's changes go at the cost of a few bytes each. A pass's own write of its
-// number starts no run. Closing the window (endWaits) ends every
-// run without another question.
+// number starts no run. Closing the window (endWaits) ends every run without
+// another question.
 class QuestionSeries : public QObject {
     Q_OBJECT
 public:
