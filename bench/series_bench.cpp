@@ -15,6 +15,7 @@
 #include "app/MainWindow.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
+#include "app/ViewerAssembly.h"
 #include "playback/QuestionSeries.h"
 #include "playback/VlcMediaPlayer.h"
 #include "playback/VlcSession.h"
@@ -100,7 +101,7 @@ struct Viewer {
         platform.tray = &tray;
         platform.windows = &windows;
         platform.screenSaver = &screenSaver;
-        window = std::make_unique<MainWindow>(platform);
+        window = ViewerAssembly::build(platform);
         window->show();
     }
     QuestionSeries& series() const { return *window->questionSeries(); }

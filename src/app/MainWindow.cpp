@@ -1,88 +1,29 @@
 #include "app/MainWindow.h"
 
+#include "app/BuiltInData.h"
 #include "app/Clock.h"
-#include "app/PlayerKeys.h"
-#include "app/ScreenSaverHold.h"
 #include "app/TrayHook.h"
-#include "app/TrayIcon.h"
-#include "app/VideoCommands.h"
-#include "app/ViewerLayouts.h"
-#include "app/WindowLayout.h"
 #include "app/WindowSystem.h"
-#include "assets/Endpoints.h"
 #include "assets/HighDensityPictures.h"
-#include "bible/BibleLibrary.h"
 #include "catalogue/ClipActivation.h"
-#include "catalogue/ClipPanel.h"
-#include "catalogue/QuestionBox.h"
 #include "catalogue/TopicLoader.h"
-#include "catalogue/TopicStrip.h"
-#include "playback/ConnectionSpeed.h"
-#include "playback/LiveChannels.h"
 #include "playback/MediaPlayer.h"
 #include "playback/QuestionSeries.h"
 #include "web/InternetCache.h"
-#include "web/LinksBox.h"
-#include "web/WebPane.h"
-#include "widgets/ButtonEx.h"
-#include "widgets/PictureBox.h"
 #include "widgets/Units.h"
-#include "widgets/VideoBox.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
-namespace {
-
-// Where two controls overlap, the one earlier here lies on top.
-const char* const kCreationOrder[] = {
-    "QAContPlayBox", "BibleButtonBox", "ButtonBox1", "MiniViewerButtons", "List1", "OrlaTitle",
-    "Tanong", "WMPnBrowserBox", "LinkBox", "MdemSpdBox", "LiveBcastBox", "ExitButton",
-    "ClipButton", "ControlsShow", "ControlsHide", "videoFitToSize", "AlwaysOnTop", "VideoFull",
-    "MinimizeButton", "videoDefaultSize", "Sarado", "MiniViewer", "SmallViewer", "DisplayQuestion",
-    "OrlaTitle1", "LargeViewer", "speed", "ClipUrl", "Loc", "OrlaTitle2", "SmallScrn", "BigScrn",
-};
-
-// What a screen reader calls the panels, and the picture buttons that have no
-// tooltip to be named by (the title pictures, a panel's background). The inner
-// frames that scroll the strips stay unnamed, so a strip is not announced twice.
-const char* const kSpokenNames[][2] = {
-    {"BibleButtonBox", "Bible collections"}, {"ButtonBox1", "Topics"},
-    {"ClipButton", "Clips"}, {"WMPnBrowserBox", "Video"},
-    {"LiveBcastBox", "Live channels"}, {"LiveBcastBgrnd", "Live channels"},
-    {"MiniViewerButtons", "Mini viewer live channels"}, {"MdemSpdBox", "Connection speed"},
-    {"LinkBox", "Links"}, {"QAContPlayBox", "Question series"},
-    {"OrlaTitle", "Vimora"}, {"OrlaTitle1", "Vimora"}, {"OrlaTitle2", "Vimora"},
-};
-
-QLineEdit* textBox(QWidget* parent, const char* name, const QRect& rect, const QString& text)
-{
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(rect);
-    return box;
-}
-
-QFont makeFont(const char* family, double points, bool bold = false)
-{
-    QFont f{QString::fromLatin1(family)};
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-}  // namespace
-
-MainWindow::MainWindow(const Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+MainWindow::MainWindow(const Platform& platform, const WindowLayout::Sources& layout)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     , m_platform(platform)
 {
     setObjectName(QStringLiteral("Vimora"));
@@ -90,7 +31,9 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     // Also the notification area's icon.
     setWindowIcon(QIcon(QStringLiteral(":/icons/vimora.png")));
     setAttribute(Qt::WA_QuitOnClose);
-    setFont(makeFont("Arial", 8.25));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
     // The panel title and the clip panel take the tooltip background; in this
     // window's dark look that is a deep navy.
     QPalette pal = palette();
@@ -98,223 +41,43 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     setPalette(pal);
     // The player goes with the window, before the video box that holds its view.
     m_platform.player->setParent(this);
-    if (m_platform.screenSaver)
-        new ScreenSaverHold(m_platform.player->model(), *m_platform.screenSaver, this);
     // The design size: a client area 788 pixels wide and 994 high; start-up
     // shortens it to the window's real height.
     resize(Units::twipsToPixels(StartWidthTwips), 994);
     setBackgroundPicture(m_photos.Photo(29));
-    buildControls();
+
+    WindowLayout::build(this, layout);
+    buildVideoBox();
+    buildClipPanel();
+    buildClock();
+    buildHiddenBoxes();
+    fillVideoBox();
+    buildTrayMenu();
+    buildQuestionNumber();
+    // Every control looked up by name is found here, once; a window that lacks
+    // one was built from broken data and does not start.
+    QStringList missing;
+    m_controls = WindowControls::resolve(*this, &missing);
+    BuiltInData::requireNone(missing);
+    nameForScreenReaders();
     stackControls();
-    connectControls();
-    startUp();
+
+    resize(width(), Units::twipsToPixels(StartHeightTwips));
+    placeAtTopCentre(StartWidthTwips);
+    const int state = windowStateCode();
+    m_lastState = state == 1 ? 0 : state;
 }
 
 MainWindow::~MainWindow()
 {
     // The window's last event: the icon goes with it.
-    m_trayHook->TrayWindowProc(TrayHook::Message::Destroy);
-}
-
-ButtonEx* MainWindow::button(const char* name) const
-{
-    return findChild<ButtonEx*>(QLatin1String(name));
-}
-
-void MainWindow::buildControls()
-{
-    WindowLayout::build(this);
-    m_wmpBox = new PictureBox(this);
-    m_wmpBox->setObjectName(QStringLiteral("WMPnBrowserBox"));
-    m_wmpBox->setGeometry(VideoBox::LargeBox);
-    m_wmpBox->setBackColor(Qt::black);
-    m_alwaysOnTop = button("AlwaysOnTop");
-
-    m_tanong = new QuestionBox(this);
-    // The small viewers lay the question box over the video, which is a native
-    // window: only a native window can lie above it.
-    m_tanong->setAttribute(Qt::WA_NativeWindow);
-    m_tanong->setGeometry(28, 58, 210, 184);
-
-    m_clipTitle = new QLabel(this);
-    m_clipTitle->setObjectName(QStringLiteral("ClipTitle1"));
-    m_clipTitle->setGeometry(22, 281, 216, 15);
-    m_clipTitle->setAlignment(Qt::AlignCenter);
-    m_clipTitle->setFrameShape(QFrame::Box);
-    m_clipTitle->setFont(makeFont("MS Sans Serif", 8.25));
-    m_clipTitle->setAutoFillBackground(true);
-    {
-        QPalette pal = m_clipTitle->palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
-        pal.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
-        m_clipTitle->setPalette(pal);
-    }
-
-    m_clipPanel = new ClipPanel(m_clipTitle, m_tanong, this);
-    m_clipPanel->setGeometry(Units::twipsRect(405, 4560, 3180, 1755));
-
-    m_clock = new QLabel(QStringLiteral("Clock"), this);
-    m_clock->setObjectName(QStringLiteral("Clock"));
-    m_clock->setGeometry(368, 504, 261, 37);
-    m_clock->setAlignment(Qt::AlignCenter);
-    m_clock->setWordWrap(true);
-    m_clock->setFont(makeFont("Tahoma", 11.25, true));
-    m_clock->setStyleSheet(QStringLiteral("color: rgb(128, 255, 128);"));
-    m_clock->setToolTip(QStringLiteral("Current Day Date and Time"));
-
-    m_speed = textBox(this, "speed", {478, 724, 59, 17}, QStringLiteral("64"));
-    m_loc = textBox(this, "Loc", {540, 722, 59, 19}, QString::fromLatin1(Endpoints::MediaBaseUrl));
-    m_loc->setVisible(false);
-    m_clipUrl = textBox(this, "ClipUrl", {478, 704, 59, 19}, QStringLiteral("Text1"));
-    m_clipUrl->setVisible(false);
-
-    m_list1 = new QListWidget(this);
-    m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setGeometry(360, 706, 59, 30);
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(430, 756, 55, 17);
-    m_label1->setVisible(false);
-
-    // The player and the two browser panes share the video box; a shown pane
-    // covers the player, and the picture pane covers the page pane.
-    MediaPlayer* player = m_platform.player;
-    QWidget* wmp1 = player->view();
-    wmp1->setParent(m_wmpBox);
-    wmp1->setObjectName(QStringLiteral("WMP1"));
-    wmp1->setGeometry(0, 0, VideoBox::LargeBox.width(), VideoBox::ControlsOutOfView);
-    player->setStretchToFit(true);
-    player->setEnableContextMenu(false);
-    player->setURL(QString::fromLatin1(Endpoints::DaxmoorLive1));
-    player->setTitle(LiveChannels::titleOf(player->URL()));
-    wmp1->show();
-    WebPane* panes[] = {m_platform.webBrowser1, m_platform.webBrowser2};
-    const char* paneNames[] = {"WebBrowser1", "WebBrowser2"};
-    // WebBrowser2 starts as wide and high as WebBrowser1; the links box gives it
-    // the box's own frame when it first shows a picture.
-    const QRect paneRects[] = {VideoBox::LargePane1, QRect(QPoint(0, 0), VideoBox::LargePane1.size())};
-    for (int i = 0; i < 2; ++i) {
-        panes[i]->setParent(m_wmpBox);
-        panes[i]->setObjectName(QLatin1String(paneNames[i]));
-        panes[i]->setGeometry(paneRects[i]);
-        panes[i]->setVisible(false);
-    }
-    stackVideoBox();
-    // The player makes its native window only when its engine starts, after the
-    // window is on screen, and a new native window comes out above its siblings:
-    // it is put back beneath the panes then.
-    wmp1->installEventFilter(this);
-
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(1000);
-    m_timer1->start();
-
-    m_mnutray = new QMenu(QStringLiteral("Popup"), this);
-    m_mnutray->setObjectName(QStringLiteral("mnutray"));
-    const char* items[][2] = {{"mnuTrayLarge", "&Large Viewer"},
-                              {"mnuTrayMedium", "&Small Viewer"},
-                              {"mnuTraySmall", "&Mini Viewer"}};
-    for (const auto& item : items)
-        m_mnutray->addAction(QString::fromLatin1(item[1]))->setObjectName(QLatin1String(item[0]));
-    // The icon's way out, for a window hidden to it: the same exit as Sarado.
-    m_mnutray->addSeparator();
-    m_mnutray->addAction(QStringLiteral("Quit"))->setObjectName(QStringLiteral("mnuTrayQuit"));
-
-    m_topics = std::make_unique<TopicLoader>(*m_clipPanel, *m_platform.webBrowser1, m_photos);
-    m_topicStrip = new TopicStrip(this, [this](int n) { loadTopic(n); });
-    m_bible = new BibleLibrary(this, *m_clipPanel, *m_platform.webBrowser1, *m_platform.webBrowser2, m_photos);
-    m_links = new LinksBox(this, LinksBox::Controls{*m_clipPanel, *m_platform.player, *m_platform.player->view(),
-                                                    *m_platform.webBrowser1, *m_platform.webBrowser2,
-                                                    *m_platform.shell, m_photos});
-    m_activation = std::make_unique<ClipActivation>(ClipActivation::Controls{
-        *m_clipPanel, *m_platform.player, *m_platform.webBrowser1, *m_platform.webBrowser2,
-        *m_platform.shell, *m_loc, *m_speed, *m_clipUrl});
-    m_internetCache = std::make_unique<InternetCache>(*m_platform.urlCache, *m_list1, *m_label1);
-    m_activation->ClearCachedUrl = [this](const QString& address) { m_internetCache->ClearCachedUrl(address); };
-    m_live = new LiveChannels(this, *m_platform.player, *m_platform.webBrowser1);
-    m_connectionSpeed = new ConnectionSpeed(this, *m_speed);
-    m_activation->ModemSpeed = [this] { m_connectionSpeed->ModemSpeed(); };
-
-    auto* qaBox = findChild<QWidget*>(QStringLiteral("QAContPlayBox"));
-    m_qaNum = textBox(qaBox ? qaBox : this, "QANum", Units::twipsRect(338, 15, 435, 285), QStringLiteral("0"));
-    m_qaNum->setAlignment(Qt::AlignCenter);
-    m_qaNum->setToolTip(QStringLiteral("Enter Question Number you want to start watching (1-645 only)"));
-    {
-        QPalette pal = m_qaNum->palette();
-        pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
-        pal.setColor(QPalette::Text, Qt::black);
-        m_qaNum->setPalette(pal);
-    }
-    for (const auto& [name, spoken] : kSpokenNames) {
-        if (auto* w = findChild<QWidget*>(QLatin1String(name)))
-            w->setAccessibleName(QString::fromLatin1(spoken));
-    }
-
-    m_series = new QuestionSeries({*button("QAContPlay"), *button("QAStop"), *m_qaNum, *m_speed, *m_platform.player},
-                                  QString::fromLatin1(Endpoints::SeriesBaseUrl), this);
-}
-
-void MainWindow::stackControls()
-{
-    // Labels lie on the background beneath everything; among the other controls
-    // the one created earlier lies on top.
-    for (int i = int(std::size(kCreationOrder)) - 1; i >= 0; --i) {
-        if (auto* w = findChild<QWidget*>(QLatin1String(kCreationOrder[i]), Qt::FindDirectChildrenOnly))
-            w->raise();
-    }
-    m_clipTitle->lower();
-    m_clock->lower();
-    m_label1->lower();
-}
-
-void MainWindow::connectControls()
-{
-    connect(m_timer1, &QTimer::timeout, this, &MainWindow::tick);
-    m_trayHook = std::make_unique<TrayHook>(*m_platform.tray, *m_platform.windows);
-    connect(button("MinimizeButton"), &ButtonEx::Click, this, [this] { m_trayHook->minimizeWindow(); });
-    auto* video = new VideoCommands(*this, *m_platform.player);
-    // The browser panes keep the player's keys for their pages, and the
-    // question box for its own scrolling and typing.
-    new PlayerKeys(*this, *m_platform.player, *video, *m_live, {m_platform.webBrowser1, m_platform.webBrowser2, m_tanong});
-    new ViewerLayouts({this, &m_photos, m_platform.windows, [this](const QPixmap& p) { setBackgroundPicture(p); }});
-    const auto exit = [this] { exitProgram(); };
-    connect(button("ExitButton"), &ButtonEx::Click, this, exit);
-    connect(button("Sarado"), &ButtonEx::Click, this, exit);
-    connect(findChild<QAction*>(QStringLiteral("mnuTrayQuit")), &QAction::triggered, this, exit);
-    connect(m_alwaysOnTop, &ButtonEx::Click, this, [this] {
-        m_platform.windows->MakeTopmost(this);
-        m_alwaysOnTop->setEnabled(false);
-    });
-    connect(m_clipPanel, &ClipPanel::clipClicked, this, [this](int k) { m_activation->click(k); });
-    connect(m_tanong, &QuestionBox::Click, this, [this] { m_tanong->setVisible(false); });
-}
-
-void MainWindow::startUp()
-{
-    resize(width(), Units::twipsToPixels(StartHeightTwips));
-    m_topicStrip->SegButtons();
-    m_clipPanel->ShowClipButtons();
-    button("Option3")->setEnabled(false);
-    m_speed->setText(QStringLiteral("64"));
-    loadTopic(1);
-    button("videoFitToSize")->setEnabled(false);
-    QWidget* wmp1 = m_platform.player->view();
-    wmp1->resize(wmp1->width(), VideoBox::ControlsOutOfView);
-
-    placeAtTopCentre(StartWidthTwips);
-
-    const int state = windowStateCode();
-    m_lastState = state == 1 ? 0 : state;
-
-    m_trayHook->AddTrayIcon({this, [this] { return m_lastState; }, [this](int state) { SetTrayMenuItems(state); }},
-                            m_mnutray);
-    m_trayHook->SetTrayTip(QStringLiteral("Elmstead webTV viewer"));
+    if (m_helpers.trayHook)
+        m_helpers.trayHook->TrayWindowProc(TrayHook::Message::Destroy);
 }
 
 void MainWindow::bringBack()
 {
-    m_trayHook->bringBack();
+    m_helpers.trayHook->bringBack();
 }
 
 void MainWindow::exitProgram()
@@ -322,12 +85,17 @@ void MainWindow::exitProgram()
     m_platform.windows->exitProcess(1);
 }
 
-void MainWindow::stackVideoBox()
+void MainWindow::loadTopic(int n)
 {
-    // Raised in turn, the panes restack their native windows even where the
-    // widgets' own order is already right.
-    m_platform.webBrowser1->raise();
-    m_platform.webBrowser2->raise();
+    m_helpers.topics->load(n);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    // A question series waiting for the player ends with the window.
+    if (m_helpers.series)
+        m_helpers.series->endWaits();
+    QWidget::closeEvent(e);
 }
 
 bool MainWindow::focusNextPrevChild(bool next)
@@ -359,11 +127,6 @@ void MainWindow::placeAtTopCentre(double widthTwips)
 {
     const double screenTwips = Units::pixelsToTwips(m_platform.windows->screenWidth(this));
     move(Units::twipsToPixels(screenTwips / 2 - widthTwips / 2), 0);
-}
-
-void MainWindow::loadTopic(int n)
-{
-    m_topics->load(n);
 }
 
 void MainWindow::tick()
@@ -423,13 +186,6 @@ void MainWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     windowResized();
-}
-
-void MainWindow::closeEvent(QCloseEvent* e)
-{
-    // A question series waiting for the player ends with the window.
-    m_series->endWaits();
-    QWidget::closeEvent(e);
 }
 
 void MainWindow::hideEvent(QHideEvent* e)

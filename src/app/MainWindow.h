@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Platform.h"
+#include "app/WindowControls.h"
+#include "app/WindowLayout.h"
 #include "assets/PhotoStore.h"
 
 #include <QPixmap>
@@ -8,7 +10,6 @@
 #include <memory>
 
 class BibleLibrary;
-class ButtonEx;
 class ClipActivation;
 class ClipPanel;
 class ConnectionSpeed;
@@ -27,10 +28,16 @@ class QuestionSeries;
 class TopicLoader;
 class TopicStrip;
 class TrayHook;
+class ViewerState;
 
 // The viewer's one window, "Vimora": borderless, a skin picture
 // behind panels of picture buttons, the media player and two browser panes. It
 // has no taskbar entry where the desktop shows its icon in a notification area.
+//
+// The window is the view: it builds its controls, stacks them, draws its
+// background, keeps its clock and tells its state to the icon's menu. What
+// works behind the controls is made and wired by ViewerAssembly, which hands
+// it to the window (helpers()) for those who reach it through the window.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -38,19 +45,53 @@ public:
     static constexpr int StartWidthTwips = 11930;
     static constexpr int StartHeightTwips = 8415;
 
-    explicit MainWindow(const Platform& platform, QWidget* parent = nullptr);
+    // What works behind the window's controls, made by ViewerAssembly.
+    struct Helpers {
+        ViewerState* state = nullptr;
+        std::unique_ptr<TopicLoader> topics;
+        TopicStrip* topicStrip = nullptr;
+        BibleLibrary* bible = nullptr;
+        LinksBox* links = nullptr;
+        std::unique_ptr<ClipActivation> activation;
+        std::unique_ptr<InternetCache> internetCache;
+        LiveChannels* live = nullptr;
+        ConnectionSpeed* connectionSpeed = nullptr;
+        QuestionSeries* series = nullptr;
+        std::unique_ptr<TrayHook> trayHook;
+    };
+
+    // Builds the window's controls from the layout store (the built-in one
+    // unless another is given) and finds every control the program looks up;
+    // a control missing from the store stops the program with exit code 2.
+    explicit MainWindow(const Platform& platform, const WindowLayout::Sources& layout = {});
     ~MainWindow() override;
 
+    const Platform& platform() const { return m_platform; }
+    const WindowControls& controls() const { return m_controls; }
+    const PhotoStore& photos() const { return m_photos; }
+    Helpers& helpers() { return m_helpers; }
+
     ClipPanel* clipPanel() const { return m_clipPanel; }
-    ClipActivation* clipActivation() const { return m_activation.get(); }
-    TopicStrip* topicStrip() const { return m_topicStrip; }
-    ConnectionSpeed* connectionSpeed() const { return m_connectionSpeed; }
-    QuestionSeries* questionSeries() const { return m_series; }
-    BibleLibrary* bibleLibrary() const { return m_bible; }
+    QuestionBox* tanong() const { return m_tanong; }
+    QMenu* trayMenu() const { return m_mnutray; }
+    QLineEdit* speedBox() const { return m_speed; }
+    QLineEdit* locBox() const { return m_loc; }
+    QLineEdit* clipUrlBox() const { return m_clipUrl; }
+    QLineEdit* questionNumberBox() const { return m_qaNum; }
+    QListWidget* list1() const { return m_list1; }
+    QLabel* label1() const { return m_label1; }
+
+    ClipActivation* clipActivation() const { return m_helpers.activation.get(); }
+    TopicStrip* topicStrip() const { return m_helpers.topicStrip; }
+    ConnectionSpeed* connectionSpeed() const { return m_helpers.connectionSpeed; }
+    QuestionSeries* questionSeries() const { return m_helpers.series; }
+    BibleLibrary* bibleLibrary() const { return m_helpers.bible; }
+    // The state the logic reads and writes, and the window's text boxes show.
+    ViewerState& viewerState() const { return *m_helpers.state; }
     // What the desktop's media controls reach (MprisService): the player, the
     // live channels that Page Down and Page Up step through, the window.
     MediaPlayer& player() const { return *m_platform.player; }
-    LiveChannels& liveChannels() const { return *m_live; }
+    LiveChannels& liveChannels() const { return *m_helpers.live; }
     // Brings the window back and in front, as the icon's left click does, also
     // from the notification area.
     void bringBack();
@@ -85,22 +126,29 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    ButtonEx* button(const char* name) const;
-    void buildControls();
+    // The panels the code makes beside those of the layout store
+    // (MainWindowPanels.cpp).
+    void buildVideoBox();
+    void fillVideoBox();
+    void buildClipPanel();
+    void buildClock();
+    void buildHiddenBoxes();
+    void buildTrayMenu();
+    void buildQuestionNumber();
+    void nameForScreenReaders();
     void stackControls();
     // Inside the video box: the picture pane above the page pane above the player.
     void stackVideoBox();
-    void connectControls();
-    void startUp();
     void tick();
     void windowResized();
 
     Platform m_platform;
     PhotoStore m_photos;
+    WindowControls m_controls;
+    Helpers m_helpers;
     QPixmap m_background;
     int m_lastState = 0;
 
-    ButtonEx* m_alwaysOnTop = nullptr;
     PictureBox* m_wmpBox = nullptr;
     QuestionBox* m_tanong = nullptr;
     QLabel* m_clipTitle = nullptr;
@@ -116,15 +164,5 @@ private:
     bool m_clockTicked = false;
     bool m_clockResting = false;
     QMenu* m_mnutray = nullptr;
-    TopicStrip* m_topicStrip = nullptr;
-    LiveChannels* m_live = nullptr;
-    ConnectionSpeed* m_connectionSpeed = nullptr;
     QLineEdit* m_qaNum = nullptr;
-    QuestionSeries* m_series = nullptr;
-    BibleLibrary* m_bible = nullptr;
-    LinksBox* m_links = nullptr;
-    std::unique_ptr<TopicLoader> m_topics;
-    std::unique_ptr<ClipActivation> m_activation;
-    std::unique_ptr<InternetCache> m_internetCache;
-    std::unique_ptr<TrayHook> m_trayHook;
 };

@@ -1,53 +1,53 @@
 #include "app/VideoCommands.h"
 
+#include "app/WindowControls.h"
 #include "playback/MediaPlayer.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/VideoBox.h"
 
 #include <QWidget>
 
-VideoCommands::VideoCommands(QWidget& window, MediaPlayer& player)
-    : QObject(&window)
-    , m_window(window)
+VideoCommands::VideoCommands(QObject* parent, const WindowControls& controls, MediaPlayer& player)
+    : QObject(parent)
     , m_player(player)
 {
-    const auto onClick = [this](const char* name, auto action) {
-        if (auto* button = qobject_cast<ButtonEx*>(control(name)))
-            connect(button, &ButtonEx::Click, this, action);
+    using namespace ControlName;
+    const auto onClick = [this, &controls](const char* name, auto action) {
+        connect(&controls.button(name), &ButtonEx::Click, this, action);
     };
-    QWidget* fit = control("videoFitToSize");
-    QWidget* defaultSize = control("videoDefaultSize");
-    QWidget* show = control("ControlsShow");
-    QWidget* hide = control("ControlsHide");
-    QWidget* tanong = control("Tanong");
+    QWidget* fit = &controls.widget(videoFitToSize);
+    QWidget* defaultSize = &controls.widget(videoDefaultSize);
+    QWidget* show = &controls.widget(ControlsShow);
+    QWidget* hide = &controls.widget(ControlsHide);
+    QWidget* tanong = &controls.widget(Tanong);
 
     // A player that refuses full screen (nothing loaded) leaves everything as it
     // was; the player itself returns from full screen on Esc.
-    onClick("VideoFull", [this] { fullScreen(); });
+    onClick(VideoFull, [this] { fullScreen(); });
     // Only the button that would change the stretch is enabled.
-    onClick("videoFitToSize", [this, fit, defaultSize] {
+    onClick(videoFitToSize, [this, fit, defaultSize] {
         m_player.setStretchToFit(true);
         defaultSize->setEnabled(true);
         fit->setEnabled(false);
     });
-    onClick("videoDefaultSize", [this, fit, defaultSize] {
+    onClick(videoDefaultSize, [this, fit, defaultSize] {
         m_player.setStretchToFit(false);
         defaultSize->setEnabled(false);
         fit->setEnabled(true);
     });
     // The two share one spot; the one shown is the one clicked.
-    onClick("ControlsShow", [this, show, hide] {
+    onClick(ControlsShow, [this, show, hide] {
         setPlayerHeight(VideoBox::ControlsInView);
         show->setVisible(false);
         hide->setVisible(true);
     });
-    onClick("ControlsHide", [this, show, hide] {
+    onClick(ControlsHide, [this, show, hide] {
         setPlayerHeight(VideoBox::ControlsOutOfView);
         show->setVisible(true);
         hide->setVisible(false);
     });
-    onClick("DisplayQuestion", [tanong] { tanong->setVisible(tanong->isHidden()); });
-    onClick("OrlaTitle2", [this] { m_player.setEnableContextMenu(true); });
+    onClick(DisplayQuestion, [tanong] { tanong->setVisible(tanong->isHidden()); });
+    onClick(OrlaTitle2, [this] { m_player.setEnableContextMenu(true); });
 }
 
 void VideoCommands::fullScreen()
@@ -58,11 +58,6 @@ void VideoCommands::fullScreen()
 void VideoCommands::leaveFullScreen()
 {
     m_player.setFullScreen(false);
-}
-
-QWidget* VideoCommands::control(const char* name) const
-{
-    return m_window.findChild<QWidget*>(QLatin1String(name));
 }
 
 void VideoCommands::setPlayerHeight(int height)

@@ -3,7 +3,7 @@
 #include <QObject>
 
 class MediaPlayer;
-class QWidget;
+class WindowControls;
 
 // The buttons over the video area: full screen, the picture stretched to the
 // player or at its own size, the player's control bar brought into view or
@@ -12,8 +12,8 @@ class QWidget;
 class VideoCommands : public QObject {
     Q_OBJECT
 public:
-    // Finds the commands' controls among the window's children and wires them.
-    VideoCommands(QWidget& window, MediaPlayer& player);
+    // Wires the commands' buttons among the window's controls.
+    VideoCommands(QObject* parent, const WindowControls& controls, MediaPlayer& player);
 
     // VideoFull's click: the player full screen, where it accepts.
     void fullScreen();
@@ -21,9 +21,7 @@ public:
     void leaveFullScreen();
 
 private:
-    QWidget* control(const char* name) const;
     void setPlayerHeight(int height);
 
-    QWidget& m_window;
     MediaPlayer& m_player;
 };

@@ -1,5 +1,6 @@
 #include "app/ViewerLayouts.h"
 
+#include "app/WindowControls.h"
 #include "app/WindowSystem.h"
 #include "assets/PhotoStore.h"
 #include "widgets/ButtonEx.h"
@@ -11,6 +12,8 @@
 #include <initializer_list>
 
 namespace {
+
+using namespace ControlName;
 
 constexpr int Out = ViewerLayouts::OutOfViewTop;
 constexpr int PlaceOnly = -1;
@@ -37,39 +40,39 @@ struct LayoutTable {
 
 // The changes of each layout, in the order they are made.
 const LayoutTable kLarge{29, 11930, 8415, {
-    {"AlwaysOnTop", 758, 36}, {"SmallScrn", 456, 706}, {"BigScrn", 456, 720},
-    {"MiniViewerButtons", 360, 632}, {"BibleButtonBox", 7, 9}, {"OrlaTitle", 256, 14},
-    {"WMPnBrowserBox", 260, 64}, {"DisplayQuestion", 9, 56}, {"Tanong", 28, 58},
-    {"ButtonBox1", 20, 250}, {"ClipTitle1", 22, 281}, {"OrlaTitle1", 360, 598},
-    {"MinimizeButton", 735, 15}, {"ExitButton", 754, 15}, {"ClipButton", 27, 304},
-    {"LiveBcastBox", 26, 434}, {"QAContPlayBox", 14, 520}, {"LinkBox", 96, 512},
-    {"MdemSpdBox", 253, 503}, {"LargeViewer", 422, 706}, {"MiniViewer", 752, 490},
-    frame("WMPnBrowserBox", VideoBox::LargeBox), frame("WebBrowser1", VideoBox::LargePane1),
-    frame("WebBrowser2", VideoBox::LargePane2),
-    frame("WMP1", {0, 0, VideoBox::LargeBox.width(), VideoBox::ControlsInView}),
+    {AlwaysOnTop, 758, 36}, {SmallScrn, 456, 706}, {BigScrn, 456, 720},
+    {MiniViewerButtons, 360, 632}, {BibleButtonBox, 7, 9}, {OrlaTitle, 256, 14},
+    {WMPnBrowserBox, 260, 64}, {DisplayQuestion, 9, 56}, {Tanong, 28, 58},
+    {ButtonBox1, 20, 250}, {ClipTitle1, 22, 281}, {OrlaTitle1, 360, 598},
+    {MinimizeButton, 735, 15}, {ExitButton, 754, 15}, {ClipButton, 27, 304},
+    {LiveBcastBox, 26, 434}, {QAContPlayBox, 14, 520}, {LinkBox, 96, 512},
+    {MdemSpdBox, 253, 503}, {LargeViewer, 422, 706}, {MiniViewer, 752, 490},
+    frame(WMPnBrowserBox, VideoBox::LargeBox), frame(WebBrowser1, VideoBox::LargePane1),
+    frame(WebBrowser2, VideoBox::LargePane2),
+    frame(WMP1, {0, 0, VideoBox::LargeBox.width(), VideoBox::ControlsInView}),
 }};
 
 const LayoutTable kSmall{30, 7400, 4560, {
-    out("BibleButtonBox"), out("OrlaTitle"), out("WMPnBrowserBox"), out("OrlaTitle2"),
-    out("AlwaysOnTop"), out("SmallScrn"), out("BigScrn"), out("MiniViewerButtons"),
-    {"DisplayQuestion", 8, 16}, {"Tanong", 29, 20}, {"ButtonBox1", 20, 212},
-    {"ClipTitle1", 254, 29}, {"OrlaTitle1", 250, 10}, {"MinimizeButton", 438, 12},
-    {"ExitButton", 458, 12}, {"ClipButton", 256, 50}, {"LiveBcastBox", 255, 182},
-    {"QAContPlayBox", 172, 264}, {"LinkBox", 253, 256}, {"MdemSpdBox", 25, 247},
-    {"LargeViewer", 407, 259}, {"MiniViewer", 451, 260},
-    frame("WMPnBrowserBox", VideoBox::SmallBox), frame("WebBrowser1", VideoBox::SmallPane1),
-    frame("WebBrowser2", VideoBox::SmallPane2), frame("WMP1", VideoBox::SmallPlayer),
+    out(BibleButtonBox), out(OrlaTitle), out(WMPnBrowserBox), out(OrlaTitle2),
+    out(AlwaysOnTop), out(SmallScrn), out(BigScrn), out(MiniViewerButtons),
+    {DisplayQuestion, 8, 16}, {Tanong, 29, 20}, {ButtonBox1, 20, 212},
+    {ClipTitle1, 254, 29}, {OrlaTitle1, 250, 10}, {MinimizeButton, 438, 12},
+    {ExitButton, 458, 12}, {ClipButton, 256, 50}, {LiveBcastBox, 255, 182},
+    {QAContPlayBox, 172, 264}, {LinkBox, 253, 256}, {MdemSpdBox, 25, 247},
+    {LargeViewer, 407, 259}, {MiniViewer, 451, 260},
+    frame(WMPnBrowserBox, VideoBox::SmallBox), frame(WebBrowser1, VideoBox::SmallPane1),
+    frame(WebBrowser2, VideoBox::SmallPane2), frame(WMP1, VideoBox::SmallPlayer),
 }};
 
 const LayoutTable kMini{31, 3950, 4100, {
-    out("BibleButtonBox"), out("OrlaTitle"), out("OrlaTitle1"), out("WMPnBrowserBox"),
-    out("ButtonBox1"), out("LiveBcastBox"), out("MdemSpdBox"), out("LinkBox"),
-    {"OrlaTitle2", 16, 10}, {"MinimizeButton", 208, 13}, {"ExitButton", 228, 13},
-    {"DisplayQuestion", 9, 33}, {"Tanong", 28, 35}, {"AlwaysOnTop", 10, 174},
-    {"SmallScrn", 8, 193}, {"BigScrn", 8, 208}, {"QAContPlayBox", 24, 232},
-    {"MiniViewerButtons", 105, 225},
-    frame("WMPnBrowserBox", VideoBox::MiniBox), frame("WebBrowser1", VideoBox::SmallPane1),
-    frame("WebBrowser2", VideoBox::SmallPane2), frame("WMP1", VideoBox::SmallPlayer),
+    out(BibleButtonBox), out(OrlaTitle), out(OrlaTitle1), out(WMPnBrowserBox),
+    out(ButtonBox1), out(LiveBcastBox), out(MdemSpdBox), out(LinkBox),
+    {OrlaTitle2, 16, 10}, {MinimizeButton, 208, 13}, {ExitButton, 228, 13},
+    {DisplayQuestion, 9, 33}, {Tanong, 28, 35}, {AlwaysOnTop, 10, 174},
+    {SmallScrn, 8, 193}, {BigScrn, 8, 208}, {QAContPlayBox, 24, 232},
+    {MiniViewerButtons, 105, 225},
+    frame(WMPnBrowserBox, VideoBox::MiniBox), frame(WebBrowser1, VideoBox::SmallPane1),
+    frame(WebBrowser2, VideoBox::SmallPane2), frame(WMP1, VideoBox::SmallPlayer),
 }};
 
 const LayoutTable& tableOf(ViewerLayouts::Layout layout)
@@ -82,11 +85,9 @@ const LayoutTable& tableOf(ViewerLayouts::Layout layout)
     return kMini;
 }
 
-void applyStep(QWidget* window, const Step& step)
+void applyStep(const WindowControls& controls, const Step& step)
 {
-    auto* control = window->findChild<QWidget*>(QLatin1String(step.control));
-    if (!control)
-        return;
+    QWidget* control = &controls.widget(step.control);
     const int left = step.top == Out ? control->x() : step.left;
     if (step.width == PlaceOnly)
         control->move(left, step.top);
@@ -103,17 +104,14 @@ ViewerLayouts::ViewerLayouts(Window window)
     const struct {
         const char* name;
         Layout layout;
-    } buttons[] = {{"LargeViewer", Large}, {"BigScrn", Large}, {"SmallViewer", Small},
-                   {"SmallScrn", Small},   {"MiniViewer", Mini}},
-      items[] = {{"mnuTrayLarge", Large}, {"mnuTrayMedium", Small}, {"mnuTraySmall", Mini}};
-    for (const auto& b : buttons) {
-        if (auto* button = m_window.widget->findChild<ButtonEx*>(QLatin1String(b.name)))
-            connect(button, &ButtonEx::Click, this, [this, layout = b.layout] { apply(layout); });
-    }
-    for (const auto& i : items) {
-        if (auto* item = m_window.widget->findChild<QAction*>(QLatin1String(i.name)))
-            connect(item, &QAction::triggered, this, [this, layout = i.layout] { apply(layout); });
-    }
+    } buttons[] = {{LargeViewer, Large}, {BigScrn, Large}, {SmallViewer, Small},
+                   {SmallScrn, Small},   {MiniViewer, Mini}},
+      items[] = {{mnuTrayLarge, Large}, {mnuTrayMedium, Small}, {mnuTraySmall, Mini}};
+    const WindowControls& controls = *m_window.controls;
+    for (const auto& b : buttons)
+        connect(&controls.button(b.name), &ButtonEx::Click, this, [this, layout = b.layout] { apply(layout); });
+    for (const auto& i : items)
+        connect(&controls.action(i.name), &QAction::triggered, this, [this, layout = i.layout] { apply(layout); });
 }
 
 void ViewerLayouts::apply(Layout layout)
@@ -131,7 +129,7 @@ void ViewerLayouts::apply(Layout layout)
 
     m_window.setBackgroundPicture(picture);
     for (const Step& step : table.steps)
-        applyStep(window, step);
+        applyStep(*m_window.controls, step);
 
     const double screenTwips = Units::pixelsToTwips(m_window.windows->screenWidth(window));
     const double leftTwips = screenTwips / 2 - table.widthTwips / 2.0;

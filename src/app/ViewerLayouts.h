@@ -6,6 +6,7 @@
 class PhotoStore;
 class QPixmap;
 class QWidget;
+class WindowControls;
 class WindowSystem;
 
 // The window's three arrangements: the large viewer with every panel, the small
@@ -26,6 +27,8 @@ public:
 
     struct Window {
         QWidget* widget = nullptr;
+        // The window's controls that the layouts move and the buttons that choose them.
+        const WindowControls* controls = nullptr;
         const PhotoStore* photos = nullptr;
         WindowSystem* windows = nullptr;
         std::function<void(const QPixmap&)> setBackgroundPicture;

@@ -7,6 +7,7 @@
 #include "app/QtWindowSystem.h"
 #include "app/ReadAhead.h"
 #include "app/SingleInstance.h"
+#include "app/ViewerAssembly.h"
 #include "playback/VlcMediaPlayer.h"
 #include "web/BrowserPane.h"
 #include "web/BrowserUrlCache.h"
@@ -53,14 +54,14 @@ int main(int argc, char** argv)
     platform.screenSaver = &screenSaver;
 
     readAhead.finish();
-    MainWindow window(platform);
+    const std::unique_ptr<MainWindow> window = ViewerAssembly::build(platform);
     // Later starts and the desktop's media controls (MPRIS) reach this window.
-    instance.serve(window);
-    window.show();
+    instance.serve(*window);
+    window->show();
     // The new window takes the keyboard, as a program the user has just started
     // does: a window manager gives it that, and on a display without one this
     // request does.
-    window.activateWindow();
+    window->activateWindow();
     // Puts the window on screen now, before the event loop's first round of
     // deferred work (the notification-area icon, the media engine) begins.
     QGuiApplication::sync();

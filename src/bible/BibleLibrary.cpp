@@ -5,30 +5,25 @@
 #include "catalogue/ClipButton.h"
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
+#include "model/ViewerState.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/VideoBox.h"
 
-BibleLibrary::BibleLibrary(QWidget* window, ClipPanel& panel, WebPane& webBrowser1, WebPane& webBrowser2,
-                           const PhotoStore& photos)
-    : QObject(window)
-    , m_strip(window->findChild<QWidget*>(QStringLiteral("BibleButBoxIn")))
+BibleLibrary::BibleLibrary(QObject* parent, const Controls& controls, ClipPanel& panel, ViewerState& state,
+                           WebPane& webBrowser1, WebPane& webBrowser2, const PhotoStore& photos)
+    : QObject(parent)
+    , m_strip(&controls.strip)
     , m_panel(panel)
+    , m_state(state)
     , m_webBrowser1(webBrowser1)
     , m_webBrowser2(webBrowser2)
     , m_photos(photos)
 {
-    for (int n = 1; n <= Catalogue::CollectionCount; ++n) {
-        const BibleCollection* collection = Catalogue::instance().collection(n);
-        if (!collection)
-            continue;
-        if (auto* b = window->findChild<ButtonEx*>(collection->button))
-            connect(b, &ButtonEx::Click, this, [this, n] { load(n); });
-    }
-    if (auto* b = window->findChild<ButtonEx*>(QStringLiteral("BibleScrollLeft")))
-        connect(b, &ButtonEx::Click, this, &BibleLibrary::BibleScrollLeft);
-    if (auto* b = window->findChild<ButtonEx*>(QStringLiteral("BibleScrollRight")))
-        connect(b, &ButtonEx::Click, this, &BibleLibrary::BibleScrollRight);
+    for (int n = 1; n <= controls.collections.size(); ++n)
+        connect(controls.collections.at(n - 1), &ButtonEx::Click, this, [this, n] { load(n); });
+    connect(&controls.scrollLeft, &ButtonEx::Click, this, &BibleLibrary::BibleScrollLeft);
+    connect(&controls.scrollRight, &ButtonEx::Click, this, &BibleLibrary::BibleScrollRight);
 }
 
 void BibleLibrary::load(int n)
@@ -38,7 +33,7 @@ void BibleLibrary::load(int n)
         return;
     const BibleCollection& collection = *found;
     // The songs leave the question box's text as it is; the Bibles clear it.
-    const bool songs = collection.mode == u"Awit";
+    const bool songs = collection.mode == ClipMode::Awit;
     if (songs) {
         m_panel.ClearClipButton();
         m_panel.ClearTopic();
@@ -46,7 +41,7 @@ void BibleLibrary::load(int n)
     } else {
         m_panel.SegmentStart();
     }
-    m_panel.ClipMode = collection.mode;
+    m_state.setClipMode(collection.mode);
     m_panel.setTitle(collection.title);
     if (songs)
         m_panel.tanong()->setVisible(false);

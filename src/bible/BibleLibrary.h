@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
+class ButtonEx;
 class ClipPanel;
 class PhotoStore;
+class ViewerState;
 class QWidget;
 class WebPane;
 
@@ -17,10 +20,15 @@ class BibleLibrary : public QObject {
 public:
     static constexpr int ScrollStep = 120;
 
-    // `window` holds the strip's controls (BibleBox01Awit .. BibleBox09Dutch inside
-    // BibleButBoxIn, BibleScrollLeft and BibleScrollRight).
-    BibleLibrary(QWidget* window, ClipPanel& panel, WebPane& webBrowser1, WebPane& webBrowser2,
-                 const PhotoStore& photos);
+    struct Controls {
+        QWidget& strip;                 // BibleButBoxIn
+        QList<ButtonEx*> collections;   // the collections' buttons, collection 1 first
+        ButtonEx& scrollLeft;           // BibleScrollLeft
+        ButtonEx& scrollRight;          // BibleScrollRight
+    };
+
+    BibleLibrary(QObject* parent, const Controls& controls, ClipPanel& panel, ViewerState& state,
+                 WebPane& webBrowser1, WebPane& webBrowser2, const PhotoStore& photos);
 
     // Loads collection n (1 to 9), as a click on its button does; any other
     // number changes nothing.
@@ -33,6 +41,7 @@ public:
 private:
     QWidget* m_strip;
     ClipPanel& m_panel;
+    ViewerState& m_state;
     WebPane& m_webBrowser1;
     WebPane& m_webBrowser2;
     const PhotoStore& m_photos;

@@ -96,12 +96,12 @@ std::optional<CatalogueClip> readClip(const QJsonValue& value, const QString& wh
 // (one out of place would load under another button), a mode of those given
 // and a grid that holds their clips. The grid, or the fault.
 std::optional<GridId> checkLoad(const Fields& f, qint64 number, int place, const QString& mode,
-                                std::initializer_list<QStringView> modes, const QString& layout,
+                                std::initializer_list<ClipMode> modes, const QString& layout,
                                 qsizetype clipCount, QString* error)
 {
     if (number != place)
         return f.fail(QStringLiteral("numbered %1").arg(number), error);
-    if (std::find(modes.begin(), modes.end(), QStringView(mode)) == modes.end())
+    if (std::find(modes.begin(), modes.end(), clipModeNamed(mode)) == modes.end())
         return f.fail(QStringLiteral("unknown mode \"%1\"").arg(mode), error);
     const std::optional<GridId> grid = gridNamed(layout);
     if (!grid)
@@ -128,11 +128,11 @@ std::optional<CatalogueTopic> readTopic(const QJsonValue& value, int place, QStr
     if (!number || !tooltip || !title || !mode || !layout || !clips)
         return std::nullopt;
     const std::optional<GridId> grid =
-        checkLoad(f, *number, place, *mode, {u"Paksa", u"Ask"}, *layout, clips->size(), error);
+        checkLoad(f, *number, place, *mode, {ClipMode::Paksa, ClipMode::Ask}, *layout, clips->size(), error);
     if (!grid)
         return std::nullopt;
 
-    CatalogueTopic topic{*number, *tooltip, *title, *mode, *grid, {}};
+    CatalogueTopic topic{*number, *tooltip, *title, clipModeNamed(*mode), *grid, {}};
     for (int k = 1; k <= clips->size(); ++k) {
         const auto clip = readClip(clips->at(k - 1), QStringLiteral("topic %1, clip %2").arg(place).arg(k), error);
         if (!clip)
@@ -190,11 +190,11 @@ std::optional<BibleCollection> readCollection(const QJsonValue& value, int place
     if (!number || !button || !mode || !title || !layout || !clips)
         return std::nullopt;
     const std::optional<GridId> grid =
-        checkLoad(f, *number, place, *mode, {u"Awit", u"Bible"}, *layout, clips->size(), error);
+        checkLoad(f, *number, place, *mode, {ClipMode::Awit, ClipMode::Bible}, *layout, clips->size(), error);
     if (!grid)
         return std::nullopt;
 
-    BibleCollection collection{*number, *button, *mode, *title, *grid, {}};
+    BibleCollection collection{*number, *button, clipModeNamed(*mode), *title, *grid, {}};
     for (int k = 1; k <= clips->size(); ++k) {
         const std::optional<Fields> clip = Fields::of(clips->at(k - 1), where + QStringLiteral(", clip %1").arg(k), error);
         if (!clip)

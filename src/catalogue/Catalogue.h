@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ClipGrid.h"
+#include "model/ViewerState.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,7 +27,7 @@ struct CollectionClip {
 struct BibleCollection {
     int number = 0;
     QString button;   // the collection button's objectName
-    QString mode;     // "Awit" or "Bible"
+    ClipMode mode = ClipMode::Bible;  // Awit or Bible
     QString title;    // caption of the panel title
     GridId layout = GridId::TwentyFiveButtons;
     QList<CollectionClip> clips;
@@ -36,7 +37,7 @@ struct CatalogueTopic {
     int number = 0;
     QString tooltip;   // tooltip of the topic's strip button
     QString title;     // caption of the panel title
-    QString mode;      // "Paksa" or "Ask"
+    ClipMode mode = ClipMode::Paksa;  // Paksa or Ask
     GridId layout = GridId::TwelveButtons;
     QList<CatalogueClip> clips;
 };

@@ -8,7 +8,6 @@
 #include "web/Shell.h"
 #include "web/WebPane.h"
 
-#include <QLineEdit>
 #include <QUrl>
 
 ClipActivation::ClipActivation(const Controls& controls)
@@ -32,25 +31,29 @@ void ClipActivation::openSite(Shell& shell, MediaPlayer& player, const QString& 
     player.showNotice(QObject::tr("No web browser could be opened for %1").arg(host.isEmpty() ? url : host));
 }
 
-bool ClipActivation::handles(int n, const QString& mode) const
+bool ClipActivation::handles(int n, ClipMode mode)
 {
     // Every button handles the topic, radio and song modes; the others only
     // as far as the lists that use them reach.
-    if (mode == u"Paksa" || mode == u"Ask" || mode == u"Radyo" || mode == u"Awit")
-        return n >= 1 && n <= ClipPanel::SlotCount;
-    if (mode == u"Bible")
-        return n >= 1 && n <= 21;
-    if (mode == u"Link")
-        return n >= 1 && n <= 10;
-    if (mode == u"Photo")
-        return n >= 1 && n <= 6;
-    return false;
+    int reach = 0;
+    switch (mode) {
+    case ClipMode::Paksa:
+    case ClipMode::Ask:
+    case ClipMode::Radyo:
+    case ClipMode::Awit: reach = ClipPanel::SlotCount; break;
+    case ClipMode::Bible: reach = 21; break;
+    case ClipMode::Link: reach = 10; break;
+    case ClipMode::Photo: reach = 6; break;
+    case ClipMode::None: break;
+    }
+    return n >= 1 && n <= reach;
 }
 
 void ClipActivation::click(int n)
 {
     ClipPanel& panel = m_c.panel;
-    const QString mode = panel.ClipMode;
+    ViewerState& state = m_c.state;
+    const ClipMode mode = state.clipMode();
     if (!handles(n, mode))
         return;
     const ClipSlot slot = panel.slot(n);
@@ -58,29 +61,29 @@ void ClipActivation::click(int n)
     // What the player names the clip by: the title on its button, or in a
     // question topic the question's number.
     const QString tip = panel.button(n)->toolTip();
-    if (mode == u"Paksa" || mode == u"Ask") {
-        panel.CurrentPath = slot.Path;
-        panel.QuestionText = slot.Excerpt;
+    if (mode == ClipMode::Paksa || mode == ClipMode::Ask) {
+        state.setCurrentPath(slot.Path);
+        state.setQuestionText(slot.Excerpt);
         m_c.webBrowser1.setVisible(false);
-        mode == u"Paksa" ? PaksaButton() : AskButton();
-        m_c.player.setTitle(mode == u"Paksa" ? tip : QuestionSeries::titleOf(tip));
-    } else if (mode == u"Radyo") {
-        panel.CurrentPath = slot.Path;
+        mode == ClipMode::Paksa ? PaksaButton() : AskButton();
+        m_c.player.setTitle(mode == ClipMode::Paksa ? tip : QuestionSeries::titleOf(tip));
+    } else if (mode == ClipMode::Radyo) {
+        state.setCurrentPath(slot.Path);
         m_c.webBrowser1.setVisible(false);
         RadyoButton();
         m_c.player.setTitle(tip);
-    } else if (mode == u"Awit" || mode == u"Bible") {
+    } else if (mode == ClipMode::Awit || mode == ClipMode::Bible) {
         showInPane(m_c.webBrowser1, QString(), slot.Path);
-    } else if (mode == u"Photo" && n <= 5) {
+    } else if (mode == ClipMode::Photo && n <= 5) {
         showInPane(m_c.webBrowser2, slot.Path, slot.Path);
-    } else if (mode == u"Photo") {
+    } else if (mode == ClipMode::Photo) {
         ClearCachedUrl(slot.Path);
         m_c.player.close();
         m_c.webBrowser1.setVisible(false);
         m_c.webBrowser2.setVisible(false);
         m_c.player.setURL(slot.Path);
         m_c.player.setTitle(tip);
-    } else if (mode == u"Link") {
+    } else if (mode == ClipMode::Link) {
         openSite(m_c.shell, m_c.player, linkPage(n));
     }
 }
@@ -105,25 +108,25 @@ void ClipActivation::AskButton()
 
 void ClipActivation::playClip(bool alwaysShowQuestion, bool runModemSpeed)
 {
-    ClipPanel& panel = m_c.panel;
-    panel.tanong()->setText(panel.QuestionText);
+    const ViewerState& state = m_c.state;
+    m_c.panel.tanong()->setText(state.questionText());
     TanongText();
     if (alwaysShowQuestion)
-        panel.tanong()->setVisible(true);
+        m_c.panel.tanong()->setVisible(true);
     if (runModemSpeed)
         ModemSpeed();
-    playAddress(m_c.loc.text() + panel.CurrentPath + m_c.speed.text() + QStringLiteral(".wmv"));
+    playAddress(state.mediaBase() + state.currentPath() + state.speedCode() + QStringLiteral(".wmv"));
 }
 
 void ClipActivation::RadyoButton()
 {
-    playAddress(m_c.panel.CurrentPath);
+    playAddress(m_c.state.currentPath());
 }
 
 void ClipActivation::playAddress(const QString& address)
 {
-    m_c.clipUrl.setText(address);
-    m_c.player.setURL(m_c.clipUrl.text());
+    m_c.state.setClipUrl(address);
+    m_c.player.setURL(m_c.state.clipUrl());
 }
 
 void ClipActivation::TanongText()

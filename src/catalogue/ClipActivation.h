@@ -3,9 +3,10 @@
 #include <QString>
 #include <functional>
 
+#include "model/ViewerState.h"
+
 class ClipPanel;
 class MediaPlayer;
-class QLineEdit;
 class Shell;
 class WebPane;
 
@@ -22,9 +23,9 @@ public:
         WebPane& webBrowser1;
         WebPane& webBrowser2;
         Shell& shell;
-        QLineEdit& loc;      // MediaBaseUrl
-        QLineEdit& speed;    // SpeedCode
-        QLineEdit& clipUrl;  // the address handed to the player
+        // The mode, the media base and the speed code it reads; the current clip
+        // and the address handed to the player it writes.
+        ViewerState& state;
     };
 
     explicit ClipActivation(const Controls& controls);
@@ -50,7 +51,7 @@ public:
     static void openSite(Shell& shell, MediaPlayer& player, const QString& url);
 
 private:
-    bool handles(int n, const QString& mode) const;
+    static bool handles(int n, ClipMode mode);
     void playClip(bool alwaysShowQuestion, bool runModemSpeed);
     void playAddress(const QString& address);
     void showInPane(WebPane& pane, const QString& cacheAddress, const QString& address);

@@ -10,9 +10,8 @@
 class QLabel;
 class QuestionBox;
 
-// The clip panel: the container of the 40 clip buttons, the 40 clip slots behind
-// them, the panel mode and the clip activated last. Loaders fill it; clip clicks
-// read it.
+// The clip panel: the container of the 40 clip buttons and the 40 clip slots
+// behind them. Loaders fill it; clip clicks read it.
 class ClipPanel : public QWidget {
     Q_OBJECT
 public:
@@ -26,12 +25,6 @@ public:
     ClipButton* button(int k) const { return m_buttons.at(k - 1); }
     QLabel* title() const { return m_title; }
     QuestionBox* tanong() const { return m_tanong; }
-
-    // The panel mode, set by the last loader and read by every clip click.
-    QString ClipMode;
-    // Path and Excerpt of the clip activated last.
-    QString CurrentPath;
-    QString QuestionText;
 
     void setTitle(const QString& caption);
 

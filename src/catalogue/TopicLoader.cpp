@@ -7,8 +7,9 @@
 #include "catalogue/QuestionBox.h"
 #include "web/WebPane.h"
 
-TopicLoader::TopicLoader(ClipPanel& panel, WebPane& webBrowser1, const PhotoStore& photos)
+TopicLoader::TopicLoader(ClipPanel& panel, ViewerState& state, WebPane& webBrowser1, const PhotoStore& photos)
     : m_panel(panel)
+    , m_state(state)
     , m_webBrowser1(webBrowser1)
     , m_photos(photos)
 {
@@ -22,7 +23,7 @@ void TopicLoader::load(int n)
     const CatalogueTopic& topic = *found;
     m_webBrowser1.setVisible(false);
     m_panel.SegmentStart();
-    m_panel.ClipMode = topic.mode;
+    m_state.setClipMode(topic.mode);
     m_panel.setTitle(topic.title);
     for (int k = 1; k <= topic.clips.size(); ++k) {
         const CatalogueClip& clip = topic.clips.at(k - 1);

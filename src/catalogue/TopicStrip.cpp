@@ -3,36 +3,22 @@
 #include "catalogue/Catalogue.h"
 #include "widgets/ButtonEx.h"
 
-namespace {
-
-QString segButName(int n)
+TopicStrip::TopicStrip(QObject* parent, const Controls& controls, std::function<void(int)> load)
+    : QObject(parent)
+    , m_strip(&controls.strip)
+    , m_topics(controls.topics)
 {
-    return QStringLiteral("SegBut%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-}  // namespace
-
-TopicStrip::TopicStrip(QWidget* window, std::function<void(int)> load)
-    : QObject(window)
-    , m_strip(window->findChild<QWidget*>(QStringLiteral("ButtonBox3")))
-{
-    for (int n = 1; n <= Catalogue::TopicCount; ++n) {
-        if (auto* b = window->findChild<ButtonEx*>(segButName(n)))
-            connect(b, &ButtonEx::Click, this, [load, n] { load(n); });
-    }
-    if (auto* b = window->findChild<ButtonEx*>(QStringLiteral("ScrolLeft")))
-        connect(b, &ButtonEx::Click, this, &TopicStrip::ScrolLeft);
-    if (auto* b = window->findChild<ButtonEx*>(QStringLiteral("ScrolRight")))
-        connect(b, &ButtonEx::Click, this, &TopicStrip::ScrolRight);
+    for (int n = 1; n <= m_topics.size(); ++n)
+        connect(m_topics.at(n - 1), &ButtonEx::Click, this, [load, n] { load(n); });
+    connect(&controls.scrollLeft, &ButtonEx::Click, this, &TopicStrip::ScrolLeft);
+    connect(&controls.scrollRight, &ButtonEx::Click, this, &TopicStrip::ScrolRight);
 }
 
 void TopicStrip::SegButtons()
 {
-    for (int n = 1; n <= Catalogue::TopicCount; ++n) {
-        const CatalogueTopic* topic = Catalogue::instance().topic(n);
-        auto* b = m_strip->findChild<ButtonEx*>(segButName(n));
-        if (topic && b)
-            b->setToolTip(topic->tooltip);
+    for (int n = 1; n <= m_topics.size(); ++n) {
+        if (const CatalogueTopic* topic = Catalogue::instance().topic(n))
+            m_topics.at(n - 1)->setToolTip(topic->tooltip);
     }
 }
 

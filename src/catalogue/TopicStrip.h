@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <functional>
 
+class ButtonEx;
 class QWidget;
 
 // The strip of 64 numbered topic buttons: eight in view at a time inside its
@@ -14,9 +16,15 @@ public:
     static constexpr int PageWidth = 160;
     static constexpr int LastPageLeft = -1120;
 
-    // `window` holds the strip's controls (SegBut01..SegBut64 inside ButtonBox3,
-    // ScrolLeft and ScrolRight); `load` loads topic n.
-    TopicStrip(QWidget* window, std::function<void(int)> load);
+    struct Controls {
+        QWidget& strip;            // ButtonBox3, which holds the topic buttons
+        QList<ButtonEx*> topics;   // SegBut01..SegBut64
+        ButtonEx& scrollLeft;      // ScrolLeft
+        ButtonEx& scrollRight;     // ScrolRight
+    };
+
+    // `load` loads topic n.
+    TopicStrip(QObject* parent, const Controls& controls, std::function<void(int)> load);
 
     // Gives every topic button its topic's name as tooltip.
     void SegButtons();
@@ -27,4 +35,5 @@ public:
 
 private:
     QWidget* m_strip;
+    QList<ButtonEx*> m_topics;
 };

@@ -1,8 +1,8 @@
 #include "playback/LiveChannels.h"
 
+#include "assets/ControlNames.h"
 #include "assets/Endpoints.h"
 #include "playback/MediaPlayer.h"
-#include "widgets/ButtonEx.h"
 
 #include <QWidget>
 
@@ -10,13 +10,13 @@ namespace {
 
 // The Harrowgate streams are numbered the other way from the buttons.
 const LiveChannels::Channel kChannels[LiveChannels::ChannelCount] = {
-    {"VimoraLive1", "Vimora1", Endpoints::HarrowgateLive1, "Harrowgate TV Live 1"},
-    {"VimoraLive2", "Vimora2", Endpoints::HarrowgateLive2, "Harrowgate TV Live 2"},
-    {"VimoraLive3", "Vimora3", Endpoints::HarrowgateLive3, "Harrowgate TV Live 3"},
-    {"VimoraLive4", "Vimora4", Endpoints::KelvaneLive, "Kelvane"},
-    {"DaxmoorLive1", "daxmoor1", Endpoints::DaxmoorLive1, "Daxmoor Live 1"},
-    {"DaxmoorLive2", "daxmoor2", Endpoints::DaxmoorLive2, "Daxmoor Live 2"},
-    {"DaxmoorLive3", "daxmoor3", Endpoints::DaxmoorLive3, "Daxmoor Live 3"},
+    {ControlName::VimoraLive1, ControlName::Vimora1, Endpoints::HarrowgateLive1, "Harrowgate TV Live 1"},
+    {ControlName::VimoraLive2, ControlName::Vimora2, Endpoints::HarrowgateLive2, "Harrowgate TV Live 2"},
+    {ControlName::VimoraLive3, ControlName::Vimora3, Endpoints::HarrowgateLive3, "Harrowgate TV Live 3"},
+    {ControlName::VimoraLive4, ControlName::Vimora4, Endpoints::KelvaneLive, "Kelvane"},
+    {ControlName::DaxmoorLive1, ControlName::daxmoor1, Endpoints::DaxmoorLive1, "Daxmoor Live 1"},
+    {ControlName::DaxmoorLive2, ControlName::daxmoor2, Endpoints::DaxmoorLive2, "Daxmoor Live 2"},
+    {ControlName::DaxmoorLive3, ControlName::daxmoor3, Endpoints::DaxmoorLive3, "Daxmoor Live 3"},
 };
 
 }  // namespace
@@ -35,17 +35,11 @@ QString LiveChannels::titleOf(const QString& stream)
     return {};
 }
 
-LiveChannels::LiveChannels(QWidget* window, MediaPlayer& player, QWidget& webBrowser1)
-    : QObject(window)
+LiveChannels::LiveChannels(QObject* parent, MediaPlayer& player, QWidget& webBrowser1)
+    : QObject(parent)
     , m_player(player)
     , m_webBrowser1(webBrowser1)
 {
-    for (const Channel& c : kChannels) {
-        for (const char* name : {c.button, c.mini}) {
-            if (auto* b = window->findChild<ButtonEx*>(QLatin1String(name)))
-                connect(b, &ButtonEx::Click, this, [this, &c] { play(c); });
-        }
-    }
 }
 
 void LiveChannels::play(const Channel& channel)

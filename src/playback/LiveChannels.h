@@ -23,8 +23,8 @@ public:
     // The channel's name for a stream address; empty for any other address.
     static QString titleOf(const QString& stream);
 
-    // `window` holds the buttons; `webBrowser1` is the page pane the click hides.
-    LiveChannels(QWidget* window, MediaPlayer& player, QWidget& webBrowser1);
+    // `webBrowser1` is the page pane a channel's click hides.
+    LiveChannels(QObject* parent, MediaPlayer& player, QWidget& webBrowser1);
 
     void play(const Channel& channel);
     // The channel whose stream the player has been given, or -1.

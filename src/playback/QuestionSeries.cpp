@@ -1,19 +1,19 @@
 #include "playback/QuestionSeries.h"
 
+#include "model/ViewerState.h"
 #include "playback/MediaPlayer.h"
 #include "playback/QuestionNumber.h"
-#include "widgets/ButtonEx.h"
 
-#include <QLineEdit>
 #include <algorithm>
 #include <limits>
 
-QuestionSeries::QuestionSeries(const Controls& controls, const QString& seriesBase, QObject* parent)
+QuestionSeries::QuestionSeries(ViewerState& state, MediaPlayer& player, const QString& seriesBase, QObject* parent)
     : QObject(parent)
-    , m_c(controls)
+    , m_state(state)
+    , m_player(player)
     , m_base(seriesBase)
 {
-    connect(&m_c.box, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(&m_state, &ViewerState::questionNumberChanged, this, [this](const QString& text) {
         if (m_quietWrite || m_ended)
             return;
         if (m_buttonWriting) {
@@ -28,18 +28,16 @@ QuestionSeries::QuestionSeries(const Controls& controls, const QString& seriesBa
     // The player stopped: the innermost run goes on from the event loop, as the
     // wait it ends would have; by then the player may be playing again, and the
     // run then waits on.
-    connect(&m_c.player.model(), &PlayerModel::stateChanged, this, [this](int state) {
+    connect(&m_player.model(), &PlayerModel::stateChanged, this, [this](int state) {
         if (state == MediaPlayer::Stopped && !m_runs.isEmpty() && m_runs.constLast().step == Run::Waiting)
             QMetaObject::invokeMethod(this, &QuestionSeries::advance, Qt::QueuedConnection);
     });
-    connect(&m_c.contPlay, &ButtonEx::Click, this, &QuestionSeries::QAContPlay);
-    connect(&m_c.stop, &ButtonEx::Click, this, &QuestionSeries::QAStop);
 }
 
 QString QuestionSeries::address(qint32 n) const
 {
     const QString key = QStringLiteral("q") + QString::number(n);
-    return m_base + key + u'/' + key + u'-' + m_c.speed.text() + QStringLiteral(".wmv");
+    return m_base + key + u'/' + key + u'-' + m_state.speedCode() + QStringLiteral(".wmv");
 }
 
 int QuestionSeries::depth() const
@@ -54,22 +52,22 @@ int QuestionSeries::waiting() const
 
 void QuestionSeries::playQuestion()
 {
-    m_c.player.setURL(address(QuestionNumber));
-    m_c.player.setTitle(titleOf(QuestionNumberText));
+    m_player.setURL(address(QuestionNumber));
+    m_player.setTitle(titleOf(QuestionNumberText));
 }
 
 void QuestionSeries::writeBox(const QString& text)
 {
     const bool outer = m_buttonWriting;
     m_buttonWriting = true;
-    m_c.box.setText(text);
+    m_state.setQuestionNumber(text);
     m_buttonWriting = outer;
 }
 
 void QuestionSeries::writeQuietly(const QString& text)
 {
     m_quietWrite = true;
-    m_c.box.setText(text);
+    m_state.setQuestionNumber(text);
     m_quietWrite = false;
 }
 
@@ -114,7 +112,7 @@ void QuestionSeries::advance()
                 break;
             }
             if (run.step == Run::Waiting) {
-                if (m_c.player.playState() != MediaPlayer::Stopped)
+                if (m_player.playState() != MediaPlayer::Stopped)
                     break;  // waits on
                 // The number cannot pass the 32-bit range; at its top it stays,
                 // past the last question.
@@ -122,7 +120,7 @@ void QuestionSeries::advance()
                     ++QuestionNumber;
                 run.step = Run::Pass;
             } else if (run.step == Run::ReadBox) {
-                if (const auto n = parseQuestionNumber(m_c.box.text()))
+                if (const auto n = parseQuestionNumber(m_state.questionNumber()))
                     QuestionNumber = *n;
                 run.step = Run::Pass;
                 noteDepth();
@@ -155,8 +153,7 @@ void QuestionSeries::endWaits()
 
 void QuestionSeries::QAContPlay()
 {
-    m_c.contPlay.setEnabled(false);
-    m_c.stop.setEnabled(true);
+    emit playingChanged(true);
     // The button's own run reads the box once the run that this write may
     // start has passed the last question.
     Run own;
@@ -173,11 +170,10 @@ void QuestionSeries::QAContPlay()
 // clicks QAContPlay.
 void QuestionSeries::QAStop()
 {
-    m_c.contPlay.setEnabled(true);
-    m_c.stop.setEnabled(false);
+    emit playingChanged(false);
     const bool running = !m_runs.isEmpty();
     m_runs.clear();
     writeQuietly(QStringLiteral("0"));
     if (running)
-        m_c.player.close();
+        m_player.close();
 }

@@ -4,24 +4,23 @@
 #include <QObject>
 #include <QString>
 
-class ButtonEx;
 class MediaPlayer;
-class QLineEdit;
+class ViewerState;
 
-// Continuous play of the numbered question series: a number typed into QANum
-// plays the series from that number on, QAContPlay plays it from 1, QAStop
-// ends it and shows 0 in the box. After handing the player a question, a run
-// waits until the player's model reports Stopped; nothing blocks meanwhile, so
-// every other control works.
+// Continuous play of the numbered question series: a question number typed
+// (into QANum, which shows the state's question number) plays the series from
+// that number on, QAContPlay plays it from 1, QAStop ends it and shows 0. After
+// handing the player a question, a run waits until the player's model reports
+// Stopped; nothing blocks meanwhile, so every other control works.
 //
-// A change of the box's text while a run waits starts a new run on top of the
-// waiting one; QuestionNumber is shared, so the new run takes the series over,
-// and the runs beneath it, once it has passed the last question, find the
+// A change of the question number while a run waits starts a new run on top of
+// the waiting one; QuestionNumber is shared, so the new run takes the series
+// over, and the runs beneath it, once it has passed the last question, find the
 // player stopped and the number past the end, and end too. Runs are records on
 // a stack, not frames of nested event loops, so they may stack as deep as the
 // user's changes go at the cost of a few bytes each. A pass's own write of its
-// number into the box starts no run. Closing the window (endWaits) ends every
-// run without another question.
+// number starts no run. Closing the window (endWaits) ends every run without
+// another question.
 class QuestionSeries : public QObject {
     Q_OBJECT
 public:
@@ -29,20 +28,13 @@ public:
     // What the player calls a question while it plays.
     static QString titleOf(const QString& number) { return QStringLiteral("Question %1").arg(number); }
 
-    struct Controls {
-        ButtonEx& contPlay;  // QAContPlay
-        ButtonEx& stop;      // QAStop
-        QLineEdit& box;      // QANum
-        QLineEdit& speed;    // SpeedCode
-        MediaPlayer& player;
-    };
-
-    QuestionSeries(const Controls& controls, const QString& seriesBase, QObject* parent = nullptr);
+    // `state` holds the question number and the speed code.
+    QuestionSeries(ViewerState& state, MediaPlayer& player, const QString& seriesBase, QObject* parent = nullptr);
 
     // The address of question n at the given speed code.
     QString address(qint32 n) const;
 
-    // The click handlers.
+    // The click handlers of QAContPlay and QAStop.
     void QAContPlay();
     void QAStop();
 
@@ -60,6 +52,11 @@ public:
     // The most runs that were on the stack at once since the start.
     int deepestNesting() const { return m_deepest; }
 
+signals:
+    // QAContPlay started the series (true) or QAStop ended it (false): the
+    // two buttons' enabled states follow.
+    void playingChanged(bool playing);
+
 private:
     // One run of the series. A run started by a change of the box writes each
     // number into the box as it plays it; QAContPlay's own run does not, and
@@ -73,7 +70,7 @@ private:
         bool boundTested = true;
     };
 
-    // The change handling of the box, for a change that is not a pass's own write.
+    // The handling of a change of the question number that is not a pass's own write.
     void boxChanged(const QString& text);
     void push(const Run& run);
     void noteDepth();
@@ -82,12 +79,13 @@ private:
     void advance();
     // Hands the player QuestionNumber's address, named by the question's number.
     void playQuestion();
-    // A write into the box by a button: a change runs at once, inside the write.
+    // A write of the question number by a button: a change runs at once, inside the write.
     void writeBox(const QString& text);
-    // A write into the box that starts no run.
+    // A write of the question number that starts no run.
     void writeQuietly(const QString& text);
 
-    Controls m_c;
+    ViewerState& m_state;
+    MediaPlayer& m_player;
     QString m_base;
     QList<Run> m_runs;
     int m_deepest = 0;

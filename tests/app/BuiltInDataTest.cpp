@@ -1,5 +1,6 @@
 #include "app/BuiltInData.h"
 #include "app/WindowLayout.h"
+#include "fakes/FakePlatform.h"
 #include "support/TestSupport.h"
 #include "widgets/ButtonEx.h"
 
@@ -37,6 +38,20 @@ BuiltInData::Sources withLayoutEdit(const QString& which, const QString& from, c
     EXPECT_GE(at, 0) << from.toStdString();
     text.replace(at, from.size(), to);
     path = writeScratch(QStringLiteral("broken-") + which, text);
+    return sources;
+}
+
+// The built-in layout store with the group [name] left out of `which`.
+WindowLayout::Sources withoutGroup(const QString& which, const QString& name)
+{
+    WindowLayout::Sources sources;
+    QString& path = which == u"window.ini" ? sources.buttons : sources.containers;
+    QString text = readText(path);
+    const qsizetype at = text.indexOf(QStringLiteral("[%1]\n").arg(name));
+    EXPECT_GE(at, 0) << name.toStdString();
+    const qsizetype next = text.indexOf(QStringLiteral("\n["), at);
+    text.remove(at, (next < 0 ? text.size() : next + 1) - at);
+    path = writeScratch(QStringLiteral("without-%1-").arg(name) + which, text);
     return sources;
 }
 
@@ -122,4 +137,36 @@ TEST(BuiltInData, ABrokenStoreNeverBuildsAControlWithoutItsParent)
     WindowLayout::build(&window, broken.layout);
     EXPECT_EQ(window.findChild<ButtonEx*>(QStringLiteral("OrlaTitle")), nullptr);
     EXPECT_NE(window.findChild<ButtonEx*>(QStringLiteral("OrlaTitle1")), nullptr);
+}
+
+// A layout store may be sound in itself and still lack a control that the
+// program wires: the window names the control and the program ends with exit
+// code 2, before any of the window's work begins.
+TEST(BuiltInData, AWindowLackingAControlTheProgramUsesStopsWithExitCodeTwo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* file;
+        const char* group;
+        const char* named;  // the first control the fault names
+    } cases[] = {
+        {"window.ini", "QAContPlay", "QAContPlay"},
+        {"window.ini", "daxmoor2", "daxmoor2"},
+        {"window.ini", "SegBut64", "SegBut64"},
+        {"window.ini", "BibleBox09Dutch", "BibleBox09Dutch"},
+        // Its buttons go with it.
+        {"containers.ini", "QAContPlayBox", "QAContPlay"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        const WindowLayout::Sources layout = withoutGroup(QLatin1String(c.file), QLatin1String(c.group));
+        EXPECT_TRUE(WindowLayout::check(layout).isEmpty() || QLatin1String(c.file) == u"containers.ini");
+        EXPECT_EXIT(
+            {
+                FakePlatform fakes;
+                ViewerAssembly::build(fakes.platform(), layout);
+            },
+            ::testing::ExitedWithCode(2),
+            QStringLiteral("vimora: the window has no control \"%1\"").arg(QLatin1String(c.named)).toStdString());
+    }
 }

@@ -1,6 +1,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 #include "playback/LiveChannels.h"
 #include "widgets/ButtonEx.h"
 
@@ -57,7 +58,7 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
             w.fakes.webBrowser1->setVisible(true);
             w.fakes.webBrowser2->setVisible(true);
             panel.tanong()->setVisible(true);
-            const QString mode = panel.ClipMode;
+            const QString mode = clipModeName(w.window->viewerState().clipMode());
             w.fakes.log.entries.clear();
             click(b);
             EXPECT_TRUE(w.fakes.player->URL().startsWith("http://"));
@@ -67,7 +68,7 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
             EXPECT_EQ(w.fakes.log.steps(), QStringList({"WebBrowser1 hide", "player setURL " + w.fakes.player->URL()}));
             EXPECT_TRUE(w.fakes.webBrowser2->isVisibleTo(w.window.get()));
             EXPECT_TRUE(panel.tanong()->isVisibleTo(w.window.get()));
-            EXPECT_EQ(panel.ClipMode, mode);
+            EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), mode);
         }
     }
     // Each channel's streams come from its one server, and the three channels

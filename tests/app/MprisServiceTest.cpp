@@ -6,6 +6,7 @@
 #include "assets/Endpoints.h"
 #include "catalogue/ClipPanel.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 #include "playback/LiveChannels.h"
 #include "playback/QuestionSeries.h"
 #include "support/MprisClient.h"
@@ -215,7 +216,7 @@ TEST_F(Mpris, TheTitleIsTheOneTheStatusLineShows)
 
     // A question: its number.
     w.window->loadTopic(39);
-    ASSERT_EQ(w.window->clipPanel()->ClipMode, "Ask");
+    ASSERT_EQ(clipModeName(w.window->viewerState().clipMode()), "Ask");
     emit w.window->clipPanel()->clipClicked(1);
     EXPECT_EQ(client->title(), QuestionSeries::titleOf(QStringLiteral("1")));
     EXPECT_EQ(client->title(), "Question 1");

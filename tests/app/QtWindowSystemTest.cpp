@@ -67,7 +67,8 @@ TEST(QtWindowSystem, TheAlwaysOnTopButtonMakesTheShownViewerTopmost)
     QtWindowSystem windows;
     Platform platform = fakes.platform();
     platform.windows = &windows;
-    MainWindow window(platform);
+    const std::unique_ptr<MainWindow> viewer = ViewerAssembly::build(platform);
+    MainWindow& window = *viewer;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QPoint pos = window.pos();
@@ -119,7 +120,8 @@ TEST(QtWindowSystem, UnderWaylandAlwaysOnTopStillDisablesItselfAndLeavesTheWindo
     QtWindowSystem windows(QStringLiteral("wayland"));
     Platform platform = fakes.platform();
     platform.windows = &windows;
-    MainWindow window(platform);
+    const std::unique_ptr<MainWindow> viewer = ViewerAssembly::build(platform);
+    MainWindow& window = *viewer;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QWindow* handle = window.windowHandle();

@@ -4,6 +4,7 @@
 #include "catalogue/ClipButton.h"
 #include "catalogue/ClipPanel.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 #include "playback/QuestionSeries.h"
 #include "widgets/ButtonEx.h"
 
@@ -50,8 +51,8 @@ QString broken(const FakeWindow& w, const QSet<qint64>& typed)
                                    QStringLiteral("Awit"), QStringLiteral("Bible"), QStringLiteral("Photo"),
                                    QStringLiteral("Link")};
     const ClipPanel* panel = w.window->clipPanel();
-    if (!modes.contains(panel->ClipMode))
-        faults << QStringLiteral("ClipMode is \"%1\"").arg(panel->ClipMode);
+    if (!modes.contains(clipModeName(w.window->viewerState().clipMode())))
+        faults << QStringLiteral("ClipMode is \"%1\"").arg(clipModeName(w.window->viewerState().clipMode()));
     for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
         const bool parked = panel->button(k)->unitsRect().top() == ClipPanel::ParkedTop;
         if (parked && !panel->slot(k).Path.isEmpty())

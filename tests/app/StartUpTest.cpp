@@ -4,6 +4,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 #include "support/TestSupport.h"
 #include "widgets/ButtonEx.h"
 
@@ -139,12 +140,12 @@ TEST(StartUp, TopicOneIsLoaded)
 {
     FakeWindow w;
     ClipPanel* panel = w.window->clipPanel();
-    EXPECT_EQ(panel->ClipMode, "Paksa");
+    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Paksa");
     EXPECT_TRUE(w.control<QLabel>("ClipTitle1")->text().startsWith("1. "));
     EXPECT_GT(w.control<QLabel>("ClipTitle1")->text().size(), 3);
     EXPECT_TRUE(w.control("Tanong")->isHidden());
-    EXPECT_TRUE(panel->CurrentPath.isEmpty());
-    EXPECT_TRUE(panel->QuestionText.isEmpty());
+    EXPECT_TRUE(w.window->viewerState().currentPath().isEmpty());
+    EXPECT_TRUE(w.window->viewerState().questionText().isEmpty());
     for (int k = 1; k <= 40; ++k) {
         SCOPED_TRACE(k);
         EXPECT_FALSE(panel->button(k)->isHidden());

@@ -2,6 +2,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 #include "widgets/ButtonEx.h"
 
 #include <QLabel>
@@ -62,7 +63,7 @@ TEST(Window, LoadingTopicOneAgainLeavesTheSameState)
     FakeWindow w;
     ClipPanel* panel = w.window->clipPanel();
     const auto snapshot = [&] {
-        QStringList s{panel->ClipMode, w.control<QLabel>("ClipTitle1")->text()};
+        QStringList s{clipModeName(w.window->viewerState().clipMode()), w.control<QLabel>("ClipTitle1")->text()};
         for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
             ClipButton* b = panel->button(k);
             const QRect r = b->unitsRect();

@@ -5,6 +5,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 #include "widgets/ButtonEx.h"
 
 #include <QLabel>
@@ -79,7 +80,7 @@ TEST(BibleLibrary, EachCollectionLoadsAsListed)
         EXPECT_EQ(w.control(c.button)->toolTip(), QString::fromUtf8(c.buttonTooltip));
         w.click(c.button);
 
-        EXPECT_EQ(w.panel.ClipMode, c.mode);
+        EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), c.mode);
         EXPECT_EQ(w.control<QLabel>("ClipTitle1")->text(), QString::fromUtf8(c.title));
         EXPECT_EQ(w.tanong.text(), QString(c.mode == QLatin1String("Awit") ? "an earlier question" : ""))
             << "the songs keep the question box's text, the Bibles clear it";
@@ -322,6 +323,6 @@ TEST(BibleLibrary, ATopicAfterACollectionHidesThePageAndLeavesThePlayer)
     ASSERT_FALSE(w.fakes.webBrowser1->isHidden());
     w.window->loadTopic(1);
     EXPECT_TRUE(w.fakes.webBrowser1->isHidden());
-    EXPECT_EQ(w.panel.ClipMode, "Paksa");
+    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Paksa");
     EXPECT_EQ(w.fakes.player->closeCount, 1);
 }

@@ -4,6 +4,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 
 #include <QLabel>
 #include <QMap>
@@ -237,7 +238,7 @@ QString withRange(const QString& text, const char* range)
 QStringList panelState(const FakeWindow& w)
 {
     ClipPanel* panel = w.window->clipPanel();
-    QStringList out{panel->ClipMode, w.control<QLabel>("ClipTitle1")->text(),
+    QStringList out{clipModeName(w.window->viewerState().clipMode()), w.control<QLabel>("ClipTitle1")->text(),
                     panel->tanong()->text() + (panel->tanong()->isHidden() ? " hidden" : " shown")};
     for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
         const ClipButton* b = panel->button(k);
@@ -281,12 +282,12 @@ TEST(Catalogue, EveryTopicLoadsAsListed)
         EXPECT_EQ(topic.number, e.number);
         EXPECT_EQ(topic.tooltip, tooltip);
         EXPECT_EQ(topic.title, title);
-        EXPECT_EQ(topic.mode, e.mode);
+        EXPECT_EQ(clipModeName(topic.mode), e.mode);
         EXPECT_EQ(topic.layout, e.layout);
         ASSERT_EQ(topic.clips.size(), e.clips);
 
         w.window->loadTopic(e.number);
-        EXPECT_EQ(panel->ClipMode, e.mode);
+        EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), e.mode);
         EXPECT_EQ(w.control<QLabel>("ClipTitle1")->text(), title);
         EXPECT_EQ(panel->slot(1).Path, e.firstKey);
         EXPECT_EQ(panel->slot(e.clips).Path, e.lastKey);
@@ -353,7 +354,7 @@ TEST(Catalogue, Totals)
         for (const CatalogueClip& clip : topic.clips) {
             ++clips;
             keys << clip.key;
-            if (topic.mode == u"Paksa") {
+            if (topic.mode == ClipMode::Paksa) {
                 titles += !clip.title.isEmpty();
                 excerpts += clip.excerpt.startsWith(u"EXCERPT: ");
             } else {
@@ -434,7 +435,7 @@ TEST(Catalogue, SwitchingBetweenProgrammesAndQuestions)
     panel->tanong()->setVisible(true);
 
     w.window->loadTopic(39);
-    EXPECT_EQ(panel->ClipMode, "Ask");
+    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Ask");
     EXPECT_EQ(w.control<QLabel>("ClipTitle1")->text(), "39. Quorvia  1 - 25");
     for (int k = 1; k <= 25; ++k) {
         EXPECT_EQ(panel->button(k)->toolTip(), QString::number(k));
@@ -453,7 +454,7 @@ TEST(Catalogue, SwitchingBetweenProgrammesAndQuestions)
     // Buttons a smaller topic leaves unused keep the tooltips of the earlier load,
     // hidden inside the grid or parked above it.
     w.window->loadTopic(17);
-    EXPECT_EQ(panel->ClipMode, "Paksa");
+    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Paksa");
     EXPECT_TRUE(panel->button(5)->isHidden());
     EXPECT_EQ(panel->button(5)->toolTip(), "30");
     EXPECT_EQ(panel->button(10)->unitsRect().top(), ClipPanel::ParkedTop);

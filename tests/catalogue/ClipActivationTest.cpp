@@ -3,6 +3,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ struct ActivationFixture : ::testing::Test {
 
     void fill(const QString& mode)
     {
-        panel.ClipMode = mode;
+        w.window->viewerState().setClipMode(clipModeNamed(mode));
         for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
             panel.slot(k).Path = QStringLiteral("http://content.example/%1").arg(k);
             panel.slot(k).Excerpt = QStringLiteral("%1. Question %1?").arg(k);
@@ -53,8 +54,8 @@ TEST_F(ActivationFixture, PaksaFlipsTheQuestionBoxAndPlaysEveryClip)
         EXPECT_EQ(tanong().isHidden(), !shown);
         EXPECT_EQ(tanong().text(), panel.slot(k).Excerpt);
         EXPECT_TRUE(tanong().text().startsWith("EXCERPT: "));
-        EXPECT_EQ(panel.CurrentPath, key);
-        EXPECT_EQ(panel.QuestionText, panel.slot(k).Excerpt);
+        EXPECT_EQ(w.window->viewerState().currentPath(), key);
+        EXPECT_EQ(w.window->viewerState().questionText(), panel.slot(k).Excerpt);
         EXPECT_EQ(player.URL(), base + key + "64.wmv");
         EXPECT_EQ(clipUrl(), player.URL());
     }
@@ -121,7 +122,7 @@ TEST_F(ActivationFixture, EachModeActsOnItsOwnTargets)
         // Both panes shown beforehand, so that hiding shows up.
         fresh.fakes.webBrowser1->setVisible(true);
         fresh.fakes.webBrowser2->setVisible(true);
-        p.ClipMode = c.mode;
+        fresh.window->viewerState().setClipMode(clipModeNamed(c.mode));
         for (int k = 1; k <= ClipPanel::SlotCount; ++k)
             p.slot(k).Path = QStringLiteral("http://content.example/%1").arg(k);
         a.click(c.button);
@@ -197,7 +198,7 @@ TEST(ClipActivationWiring, PictureClickClearsItsCacheEntryBeforeThePaneLoads)
     w.fakes.urlCache.add("http://content.example/other.jpg");
     w.fakes.urlCache.add("http://content.example/3");
     ClipPanel& panel = *w.window->clipPanel();
-    panel.ClipMode = "Photo";
+    w.window->viewerState().setClipMode(ClipMode::Photo);
     panel.slot(3).Path = "http://content.example/3";
     w.window->clipActivation()->click(3);
     EXPECT_EQ(w.fakes.urlCache.deleted, QStringList({"http://content.example/3"}));
@@ -233,7 +234,7 @@ TEST(ClipActivationWiring, StepsRunInOrderAcrossCachePlayerAndPanes)
         w.fakes.urlCache.add(p2);
         w.fakes.urlCache.add(p6);
         ClipPanel& panel = *w.window->clipPanel();
-        panel.ClipMode = c.mode;
+        w.window->viewerState().setClipMode(clipModeNamed(c.mode));
         for (int k = 1; k <= ClipPanel::SlotCount; ++k)
             panel.slot(k).Path = QStringLiteral("http://content.example/%1").arg(k);
         w.fakes.log.entries.clear();

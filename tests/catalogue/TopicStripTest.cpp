@@ -3,6 +3,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/TopicStrip.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 #include "widgets/ButtonEx.h"
 
 #include <QImage>
@@ -27,7 +28,7 @@ TEST(TopicStrip, AClickLoadsItsTopic)
     EXPECT_TRUE(w.control<QLabel>("ClipTitle1")->text().startsWith("17. "));
     EXPECT_TRUE(w.window->clipPanel()->button(5)->isHidden());
     emit w.control<ButtonEx>("SegBut39")->Click();
-    EXPECT_EQ(w.window->clipPanel()->ClipMode, "Ask");
+    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Ask");
 }
 
 TEST(TopicStrip, ArrowsPageWithinTheEnds)

@@ -3,6 +3,7 @@
 // bring back while the window runs), on a private session bus; and full screen
 // on the bare X server as well. Driven by the X server's pointer and keys.
 #include "app/MainWindow.h"
+#include "app/ViewerAssembly.h"
 #include "app/MprisService.h"
 #include "app/QtTrayIcon.h"
 #include "app/QtWindowSystem.h"
@@ -81,7 +82,7 @@ protected:
         ASSERT_TRUE(notificationArea ? s_desktop->startNotificationArea() : s_desktop->stopNotificationArea());
         player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
         Platform platform{player, new BrowserPane, new BrowserPane, &m_shell, &m_cache, &m_tray, &m_windows};
-        window = std::make_unique<MainWindow>(platform);
+        window = ViewerAssembly::build(platform);
         // As the program starts it: shown, and asking for the keyboard.
         window->show();
         window->activateWindow();

@@ -63,7 +63,7 @@ protected:
         player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
         Platform platform{player, new BrowserPane, new BrowserPane,
                           &m_shell, &m_cache, &m_tray, &m_windows};
-        window = std::make_unique<MainWindow>(platform);
+        window = ViewerAssembly::build(platform);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -64,7 +64,7 @@ protected:
         // The real player takes the fake one's place; the window owns only what it is given.
         delete std::exchange(fakes.player, nullptr);
         Platform platform{player, fakes.webBrowser1, fakes.webBrowser2, &fakes.shell, &fakes.urlCache, &fakes.tray, &fakes.windows};
-        window = std::make_unique<MainWindow>(platform);
+        window = ViewerAssembly::build(platform);
         window->show();
         box = window->findChild<QLineEdit*>(QStringLiteral("QANum"));
         ASSERT_NE(box, nullptr);

@@ -6,6 +6,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 #include "playback/PlayerControlBar.h"
 #include "playback/VlcMediaPlayer.h"
 #include "playback/VlcPlayerView.h"
@@ -72,7 +73,7 @@ protected:
         // The shell, the icon and the window system stay fakes: no browser is
         // opened, and the exit buttons do not end the test program.
         Platform platform{player, pane1, pane2, &m_shell, &m_cache, &m_tray, &m_windows};
-        window = std::make_unique<MainWindow>(platform);
+        window = ViewerAssembly::build(platform);
         window->show();
     }
 
@@ -144,7 +145,7 @@ TEST_F(Viewer, PicturesComeFreshFromTheServerEveryTimeTheyAreShown)
     const QString a = QStringLiteral("http://weather.university.example/QL/00Latest.jpg");
     const QString b = QStringLiteral("http://weather.university.example/SE/00Latest.jpg");
     ClipPanel* panel = window->clipPanel();
-    panel->ClipMode = QStringLiteral("Photo");
+    window->viewerState().setClipMode(ClipMode::Photo);
     panel->slot(1).Path = a;
     panel->slot(2).Path = b;
 
@@ -174,7 +175,7 @@ TEST_F(Viewer, AShownPageCoversThePlayingVideo)
 
     const QString page = QStringLiteral("http://videos.example/playlist/cover.htm");
     ClipPanel* panel = window->clipPanel();
-    panel->ClipMode = QStringLiteral("Bible");
+    window->viewerState().setClipMode(ClipMode::Bible);
     panel->slot(4).Path = page;
     window->clipActivation()->click(4);
     EXPECT_TRUE(webEngineLoaded());
@@ -183,7 +184,7 @@ TEST_F(Viewer, AShownPageCoversThePlayingVideo)
         << "the page, not the video, is seen over the video area";
 
     // A played clip hides the pane and the video shows again.
-    panel->ClipMode = QStringLiteral("Paksa");
+    window->viewerState().setClipMode(ClipMode::Paksa);
     window->clipActivation()->click(1);
     ASSERT_TRUE(waitForState(MediaPlayer::Playing));
     EXPECT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(videoArea), white) < 0.3; }, 10000));
@@ -202,7 +203,7 @@ TEST_F(Viewer, TheQuestionBoxLiesAboveTheVideo)
     QTest::qWait(1000);
     EXPECT_GT(agreement(screenPixels(over), tanong->grab().toImage().convertToFormat(QImage::Format_RGB32)), 0.9);
 
-    window->clipPanel()->ClipMode = QStringLiteral("Bible");
+    window->viewerState().setClipMode(ClipMode::Bible);
     window->clipPanel()->slot(4).Path = QStringLiteral("http://videos.example/playlist/under.htm");
     window->clipActivation()->click(4);
     ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(QStringLiteral("http://videos.example/playlist/under.htm")) == 1; }));
@@ -430,7 +431,7 @@ TEST_F(Viewer, NoFaultOfAServerCrashesOrBlocksTheWindowAndTheNextClipPlays)
         if (failing.isEmpty())
             qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()).toUtf8());
 
-        panel->ClipMode = QLatin1String(fault.mode);
+        window->viewerState().setClipMode(clipModeNamed(QLatin1String(fault.mode)));
         panel->slot(fault.button).Path = QLatin1String(fault.path);
         ASSERT_TRUE(RealPointer::click(panel->button(fault.button)));
         if (failing.isEmpty()) {
@@ -452,7 +453,7 @@ TEST_F(Viewer, NoFaultOfAServerCrashesOrBlocksTheWindowAndTheNextClipPlays)
         // The next clip, clicked with the real pointer: the window takes the click
         // at once, and the clip is asked for and plays.
         const int playedBefore = m_server.answered(next);
-        panel->ClipMode = QStringLiteral("Paksa");
+        window->viewerState().setClipMode(ClipMode::Paksa);
         panel->slot(1).Path = QStringLiteral("vu/vu1/vu1-");
         QElapsedTimer answered;
         answered.start();
@@ -488,7 +489,7 @@ TEST_F(Viewer, ShowingTheControlBarLeavesNoBoxWhereTheStatusLineWas)
         ASSERT_TRUE(waitForState(MediaPlayer::Playing));
         if (failed) {
             ClipPanel* panel = window->clipPanel();
-            panel->ClipMode = QStringLiteral("Paksa");
+            window->viewerState().setClipMode(ClipMode::Paksa);
             panel->slot(2).Path = QStringLiteral("vu/vu2/vu2-");  // the server lacks it
             window->clipActivation()->click(2);
             ASSERT_TRUE(TestSupport::waitFor([&] {
@@ -554,7 +555,7 @@ TEST_F(Viewer, AStalledPageSaysItLoadsOverThePane)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QString page = QStringLiteral("http://www.videoshare.example/_slow/cp/held");
     ClipPanel* panel = window->clipPanel();
-    panel->ClipMode = QStringLiteral("Bible");
+    window->viewerState().setClipMode(ClipMode::Bible);
     panel->slot(4).Path = page;
     window->clipActivation()->click(4);
     auto* status = qobject_cast<QLabel*>(pane1->pageStatus());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainWindow.h"
+#include "app/ViewerAssembly.h"
 #include "fakes/FakeMediaPlayer.h"
 #include "fakes/FakeScreenSaver.h"
 #include "fakes/FakeShell.h"
@@ -38,7 +39,7 @@ struct FakePlatform {
 // A fresh window on fakes; the window owns the player and the widget fakes.
 struct FakeWindow {
     FakePlatform fakes;
-    std::unique_ptr<MainWindow> window{new MainWindow(fakes.platform())};
+    std::unique_ptr<MainWindow> window = ViewerAssembly::build(fakes.platform());
 
     template <class T = QWidget>
     T* control(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }

@@ -1,4 +1,4 @@
-#include "web/LinksBox.h"
+#include "catalogue/LinksBox.h"
 
 #include "assets/Endpoints.h"
 #include "assets/LinkSites.h"
@@ -7,6 +7,7 @@
 #include "catalogue/ClipButton.h"
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
+#include "model/ViewerState.h"
 #include "web/Shell.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
@@ -27,30 +28,23 @@ const LinksBox::Entry LinksBox::PictureList[6] = {
     {53, "Live Photo - Ortigas Fly-over", Endpoints::TrafficOrtigas},
 };
 
-LinksBox::LinksBox(QWidget* window, const Controls& controls)
-    : QObject(window)
-    , m_displayQuestion(window->findChild<QWidget*>(QStringLiteral("DisplayQuestion")))
+LinksBox::LinksBox(QObject* parent, const Controls& controls)
+    : QObject(parent)
     , m_c(controls)
 {
-    const std::pair<const char*, void (LinksBox::*)()> buttons[] = {
-        {"SupportedLinks", &LinksBox::SupportedLinks},
-        {"iRadio", &LinksBox::iRadio},
-        {"SatPic", &LinksBox::SatPic},
-        {"Homepage", &LinksBox::Homepage},
-    };
-    for (const auto& [name, action] : buttons) {
-        if (auto* b = window->findChild<ButtonEx*>(QLatin1String(name)))
-            connect(b, &ButtonEx::Click, this, action);
-    }
+    connect(&m_c.supportedLinks, &ButtonEx::Click, this, &LinksBox::SupportedLinks);
+    connect(&m_c.iRadio, &ButtonEx::Click, this, &LinksBox::iRadio);
+    connect(&m_c.satPic, &ButtonEx::Click, this, &LinksBox::SatPic);
+    connect(&m_c.homepage, &ButtonEx::Click, this, &LinksBox::Homepage);
 }
 
-void LinksBox::clearPanel(const char* mode, const char* title)
+void LinksBox::clearPanel(ClipMode mode, const char* title)
 {
     m_c.webBrowser1.setVisible(false);
     m_c.panel.ClearClipButton();
     m_c.panel.ClearTopic();
     m_c.panel.ShowClipButtons();
-    m_c.panel.ClipMode = QLatin1String(mode);
+    m_c.state.setClipMode(mode);
     m_c.panel.setTitle(QLatin1String(title));
 }
 
@@ -61,10 +55,9 @@ void LinksBox::fillSlot(int k, int picture, const QString& tooltip)
 
 void LinksBox::iRadio()
 {
-    clearPanel("Radyo", "Internet AM Radio Broadcast");
+    clearPanel(ClipMode::Radyo, "Internet AM Radio Broadcast");
     m_c.panel.tanong()->setVisible(false);
-    if (m_displayQuestion)
-        m_displayQuestion->setVisible(false);
+    m_c.displayQuestion.setVisible(false);
     for (int k = 1; k <= 6; ++k) {
         const Entry& e = RadioList[k - 1];
         fillSlot(k, e.picture, QString::fromLatin1(e.tooltip));
@@ -77,7 +70,7 @@ void LinksBox::iRadio()
 
 void LinksBox::SatPic()
 {
-    clearPanel("Photo", "Current Weather Sattelite Picture");
+    clearPanel(ClipMode::Photo, "Current Weather Sattelite Picture");
     m_c.panel.tanong()->setVisible(false);
     m_c.wmp1.resize(m_c.wmp1.width(), VideoBox::PictureHeight);
     m_c.webBrowser2.setGeometry(VideoBox::LargePane2);
@@ -94,7 +87,7 @@ void LinksBox::SatPic()
 
 void LinksBox::SupportedLinks()
 {
-    clearPanel("Link", "LINKS");
+    clearPanel(ClipMode::Link, "LINKS");
     // The tooltip is the address the button opens.
     for (int k = 1; k <= int(std::size(LinkSites::List)); ++k)
         fillSlot(k, LinkSites::List[k - 1].picture, QString::fromLatin1(LinkSites::List[k - 1].address));

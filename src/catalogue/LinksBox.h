@@ -1,11 +1,15 @@
 #pragma once
 
+#include "model/ViewerState.h"
+
 #include <QObject>
 
+class ButtonEx;
 class ClipPanel;
 class MediaPlayer;
 class PhotoStore;
 class Shell;
+class ViewerState;
 class WebPane;
 class QWidget;
 
@@ -18,12 +22,19 @@ class LinksBox : public QObject {
 public:
     struct Controls {
         ClipPanel& panel;
+        ViewerState& state;
         MediaPlayer& player;
         QWidget& wmp1;  // the player's view as the window placed it
         WebPane& webBrowser1;
         WebPane& webBrowser2;
         Shell& shell;
         const PhotoStore& photos;
+        QWidget& displayQuestion;  // DisplayQuestion, which the radio list hides
+        // The box's buttons.
+        ButtonEx& supportedLinks;
+        ButtonEx& iRadio;
+        ButtonEx& satPic;
+        ButtonEx& homepage;
     };
 
     // One entry of a list: its picture in the Photo store, its tooltip, its address.
@@ -35,8 +46,7 @@ public:
     static const Entry RadioList[6];
     static const Entry PictureList[6];
 
-    // `window` holds the links box's buttons and DisplayQuestion.
-    LinksBox(QWidget* window, const Controls& controls);
+    LinksBox(QObject* parent, const Controls& controls);
 
     void iRadio();
     void SatPic();
@@ -45,9 +55,8 @@ public:
 
 private:
     // The reset before a list: every slot emptied, every clip button parked.
-    void clearPanel(const char* mode, const char* title);
+    void clearPanel(ClipMode mode, const char* title);
     void fillSlot(int k, int picture, const QString& tooltip);
 
-    QWidget* m_displayQuestion;
     Controls m_c;
 };

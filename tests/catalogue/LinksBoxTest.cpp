@@ -1,9 +1,10 @@
 #include "assets/PhotoStore.h"
 #include "catalogue/ClipButton.h"
 #include "catalogue/ClipPanel.h"
+#include "catalogue/LinksBox.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
-#include "web/LinksBox.h"
+#include "model/ViewerState.h"
 #include "widgets/ButtonEx.h"
 
 #include <QLabel>
@@ -90,7 +91,7 @@ TEST(LinksBox, EachListFillsThePanelAsListed)
 
         w.click(list.button);
 
-        EXPECT_EQ(w.panel.ClipMode, list.mode);
+        EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), list.mode);
         EXPECT_EQ(w.control<QLabel>("ClipTitle1")->text(), list.title);
         EXPECT_TRUE(w.panel.tanong()->isHidden());
         EXPECT_TRUE(w.fakes.webBrowser1->isHidden());
@@ -128,7 +129,7 @@ TEST(LinksBox, EntriesActAsTheirListSays)
     w.click("iRadio");
     emit w.panel.clipClicked(3);
     EXPECT_EQ(w.fakes.player->URL(), "mms://radio2.streaming.example/radyonatin");
-    EXPECT_EQ(w.panel.CurrentPath, "mms://radio2.streaming.example/radyonatin");
+    EXPECT_EQ(w.window->viewerState().currentPath(), "mms://radio2.streaming.example/radyonatin");
     EXPECT_EQ(w.control("ClipUrl")->property("text").toString(), "mms://radio2.streaming.example/radyonatin");
 
     w.click("SatPic");
@@ -157,7 +158,7 @@ TEST(LinksBox, HomepageOpensInTheDefaultBrowserAndChangesNothingElse)
     const QString title = w.control<QLabel>("ClipTitle1")->text();
     w.click("Homepage");
     EXPECT_EQ(w.fakes.shell.opened, QStringList{"http://vimora.freehost.example/"});
-    EXPECT_EQ(w.panel.ClipMode, "Paksa");
+    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Paksa");
     EXPECT_EQ(w.control<QLabel>("ClipTitle1")->text(), title);
     EXPECT_EQ(w.panel.slot(1).Path, "rim/rim1/rim1-");
     EXPECT_EQ(w.fakes.player->playState(), MediaPlayer::Playing);

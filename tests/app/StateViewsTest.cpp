@@ -1,0 +1,79 @@
+#include "catalogue/ClipActivation.h"
+#include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+TEST(ViewerState, ModesByTheirNames)
+{
+    const std::pair<const char*, ClipMode> modes[] = {
+        {"Paksa", ClipMode::Paksa}, {"Ask", ClipMode::Ask},     {"Radyo", ClipMode::Radyo}, {"Awit", ClipMode::Awit},
+        {"Bible", ClipMode::Bible}, {"Photo", ClipMode::Photo}, {"Link", ClipMode::Link},
+    };
+    for (const auto& [name, mode] : modes) {
+        EXPECT_EQ(clipModeNamed(QLatin1String(name)), mode) << name;
+        EXPECT_EQ(clipModeName(mode), QLatin1String(name));
+    }
+    for (const char* other : {"", "paksa", "Unknown", "Paksa "})
+        EXPECT_EQ(clipModeNamed(QLatin1String(other)), ClipMode::None) << other;
+    EXPECT_EQ(clipModeName(ClipMode::None), QString());
+}
+
+TEST(ViewerState, SignalsAChangeAndOnlyAChange)
+{
+    ViewerState state;
+    QSignalSpy speed(&state, &ViewerState::speedCodeChanged);
+    QSignalSpy mode(&state, &ViewerState::clipModeChanged);
+    QSignalSpy clip(&state, &ViewerState::currentClipChanged);
+    state.setSpeedCode(QStringLiteral("128"));
+    state.setSpeedCode(QStringLiteral("128"));
+    state.setClipMode(ClipMode::Ask);
+    state.setClipMode(ClipMode::Ask);
+    state.setCurrentPath(QStringLiteral("q/q1/q1-"));
+    state.setQuestionText(QStringLiteral("1. Why?"));
+    state.setQuestionText(QStringLiteral("1. Why?"));
+    EXPECT_EQ(speed.count(), 1);
+    EXPECT_EQ(mode.count(), 1);
+    EXPECT_EQ(clip.count(), 2);
+}
+
+// Each of the window's four state boxes shows its field as the logic changes
+// it, and what the user types into the box becomes the field.
+TEST(StateViews, EachBoxShowsItsFieldAndTakesWhatIsTyped)
+{
+    FakeWindow w;
+    ViewerState& state = w.window->viewerState();
+    const struct {
+        const char* box;
+        QString (ViewerState::*get)() const;
+        void (ViewerState::*set)(const QString&);
+        const char* start;
+    } boxes[] = {
+        {"speed", &ViewerState::speedCode, &ViewerState::setSpeedCode, "64"},
+        {"Loc", &ViewerState::mediaBase, &ViewerState::setMediaBase, "http://media.elmstead.example/vimora/"},
+        {"ClipUrl", &ViewerState::clipUrl, &ViewerState::setClipUrl, "Text1"},
+        {"QANum", &ViewerState::questionNumber, &ViewerState::setQuestionNumber, "0"},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        QLineEdit& box = *w.control<QLineEdit>(b.box);
+        EXPECT_EQ(box.text(), QLatin1String(b.start));
+        EXPECT_EQ((state.*b.get)(), QLatin1String(b.start));
+        (state.*b.set)(QStringLiteral("from the logic"));
+        EXPECT_EQ(box.text(), "from the logic");
+        box.setText(QStringLiteral("typed"));
+        EXPECT_EQ((state.*b.get)(), "typed");
+    }
+}
+
+TEST(StateViews, ASpeedCodeTypedIntoItsBoxGoesIntoTheNextQuestionClip)
+{
+    FakeWindow w;
+    w.window->loadTopic(39);
+    w.control<QLineEdit>("speed")->setText(QStringLiteral("56"));
+    w.window->clipActivation()->click(1);
+    EXPECT_TRUE(w.fakes.player->URL().endsWith("-56.wmv")) << w.fakes.player->URL().toStdString();
+    EXPECT_EQ(w.control<QLineEdit>("ClipUrl")->text(), w.fakes.player->URL());
+}
