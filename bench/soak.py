@@ -102,6 +102,17 @@ def layout_targets():
     return layouts
 
 
+def layout_of_size(width, height):
+    """The viewer layout whose size is within a few pixels of this one, or None.
+    The layout data give each layout's size in whole pixels of its panels; the
+    window's own size, given in twips, rounds to a few pixels more."""
+    for name, places in window_layout.VIEWERS.items():
+        w, h = places["size"]
+        if 0 <= width - w <= 8 and 0 <= height - h <= 8:
+            return name
+    return None
+
+
 def least_squares_slope(points):
     """Slope of the least-squares line through (t, v) points, per unit of t."""
     n = len(points)
@@ -200,9 +211,8 @@ class XWatch:
     def find_window(self, pid):
         """The viewer's main window: a top-level of its process and class at the
         size of one of the viewer layouts."""
-        sizes = [tuple(v["size"]) for v in window_layout.VIEWERS.values()]
         for w in self.top_levels(mapped_only=False):
-            if w["pid"] == pid and w["class"] == "Vimora" and not w["override"] and w["geometry"][2:] in sizes:
+            if w["pid"] == pid and w["class"] == "Vimora" and not w["override"] and layout_of_size(*w["geometry"][2:]):
                 return self.d.create_resource_object("window", w["client"])
         return None
 
@@ -384,12 +394,7 @@ class Soak:
     def layout(self):
         """The layout in view, from the window's size; None when none matches."""
         g = self.main_geometry()
-        if not g:
-            return None
-        for name, (size, _) in self.layouts.items():
-            if (g[2], g[3]) == tuple(size):
-                return name
-        return None
+        return layout_of_size(g[2], g[3]) if g else None
 
     def full_screen_frame(self):
         for w in self.x.top_levels():
@@ -409,7 +414,12 @@ class Soak:
         subprocess.run(["xdotool", *arguments], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
 
     def click(self, x, y, button=1):
-        self.xdotool("mousemove", str(x), str(y), "click", str(button))
+        # Held as a hand holds it: a press let go at once, quicker than the
+        # window manager takes up a move of the window begun by the press,
+        # leaves the window following the pointer under Openbox.
+        self.xdotool("mousemove", str(x), str(y), "mousedown", str(button))
+        time.sleep(0.08)
+        self.xdotool("mouseup", str(button))
 
     def key(self, name):
         self.xdotool("key", name)
@@ -419,7 +429,20 @@ class Soak:
 
     # -- the actions --------------------------------------------------------
 
+    def refresh_window(self):
+        """Follows the window when its native window was made anew (its kind
+        changes when a notification area comes or goes); False when it is gone."""
+        if self.x.exists(self.window):
+            return True
+        window = self.x.find_window(self.viewer.pid)
+        if window is None:
+            return False
+        self.log("window now 0x%x" % window.id)
+        self.window = window
+        return True
+
     def act(self):
+        self.refresh_window()
         if self.full_screen_frame():
             return self.act_full_screen()
         if not self.window_shown():
@@ -530,10 +553,27 @@ class Soak:
         self.log("icon menu, item %d (%s)" % (item + 1, ["Large", "Small", "Mini"][item]))
         self.count("icon menu")
         self.click(x + w // 2, y + h // 2, button=3)
-        time.sleep(0.5)
-        for _ in range(item + 1):
-            self.key("Down")
-        self.key("Return" if self.rng.random() < 0.85 else "Escape")
+        deadline = time.monotonic() + 2
+        while not self.menu_shown() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if not self.menu_shown():
+            self.log("the icon's menu did not open")
+            return
+        # The items' accelerators: L, S, M; Esc closes the menu.
+        self.key("lsm"[item] if self.rng.random() < 0.85 else "Escape")
+
+    def menu_shown(self):
+        return any(w["pid"] == self.viewer.pid and self.is_menu(w) for w in self.x.top_levels())
+
+    @staticmethod
+    def is_menu(w):
+        """A tooltip or menu of the viewer's. The icon's menu comes as a
+        transient window of the plain kind without a title, no larger than a
+        menu; a dialog has the dialog kind and a title."""
+        if set(w["types"]) & {"tooltip", "popup_menu", "dropdown_menu", "combo"}:
+            return True
+        return w["transient"] and not w["name"] and w["types"] in ([], ["normal"]) \
+            and w["geometry"][2] <= 400 and w["geometry"][3] <= 400
 
     # -- the checks ---------------------------------------------------------
 
@@ -548,8 +588,7 @@ class Soak:
             if w["pid"] == viewer:
                 ok = (w["client"] == self.window.id
                       or (w["geometry"][2:] == self.screen and not w["transient"])
-                      or (w["override"] and set(w["types"]) & {"tooltip", "popup_menu", "dropdown_menu",
-                                                               "combo"}))
+                      or self.is_menu(w))
                 if ok and "dialog" not in w["types"]:
                     continue
             elif w["pid"] is None and w["class"] is None and not w["name"] and self.wm_pid:
@@ -564,15 +603,9 @@ class Soak:
                 " transient" if w["transient"] else ""))
 
     def check_ping(self):
-        if not self.x.exists(self.window):
-            # The window's native window was made anew (its kind changes when a
-            # notification area comes or goes).
-            window = self.x.find_window(self.viewer.pid)
-            if window is None:
-                self.fault("no window", "the viewer's window is gone")
-                return
-            self.log("window now 0x%x" % window.id)
-            self.window = window
+        if not self.refresh_window():
+            self.fault("no window", "the viewer's window is gone")
+            return
         seconds = self.x.ping(self.window, PING_LIMIT_SECONDS)
         if seconds is None:
             self.fault("no answer", "no _NET_WM_PING answer within %.0f s" % PING_LIMIT_SECONDS)
@@ -651,7 +684,8 @@ class Soak:
 
     def end_viewer(self):
         """Ends the viewer by its own Exit button, in the layout in view, and
-        waits for the process: None when it ends with status 0 within 10 s."""
+        waits for the process: None when it ends within 10 s with the exit
+        buttons' status, 1."""
         if self.full_screen_frame():
             self.key("Escape")
             time.sleep(1)
@@ -659,10 +693,9 @@ class Soak:
             self.bring_back()
             time.sleep(1)
         layout, g = self.layout(), self.main_geometry()
-        exit_button = [(n, x, y, w, h) for n, (x, y, w, h) in window_layout.VIEWERS.get(layout or "large", {}).items()
-                       if n == "ExitButton"]
+        exit_button = window_layout.VIEWERS.get(layout or "large", {}).get("ExitButton")
         if g and exit_button:
-            _, x, y, w, h = exit_button[0]
+            x, y, w, h = exit_button
             self.log("click ExitButton to end")
             self.click(g[0] + x + w // 2, g[1] + y + h // 2)
         try:
@@ -670,10 +703,10 @@ class Soak:
         except subprocess.TimeoutExpired:
             self.fault("no exit", "the viewer did not end within 10 s of its Exit button")
             return "did not end"
-        if status != 0:
+        if status != 1:
             self.fault("exit status", "the viewer ended with status %d after its Exit button" % status)
             return "status %d" % status
-        self.log("ended with status 0")
+        self.log("ended with status 1")
         return None
 
     def report(self, ended):
@@ -724,7 +757,7 @@ class Soak:
         lines += [
             "| processes the viewer started besides the web engine's | %s |" % (
                 ", ".join(sorted(self.other_processes)) or "none"),
-            "| ended by ExitButton with status 0 | %s |" % ("yes" if ended is None and not kinds.get("died")
+            "| ended by ExitButton at once, with its status 1 | %s |" % ("yes" if ended is None and not kinds.get("died")
                                                           else "no: %s" % ended),
             "| actions | %s |" % ", ".join("%s %d" % kv for kv in sorted(self.counts.items())),
             "| controls clicked, of those the layouts place | %d of %d |" % (clicked, reachable),
