@@ -34,6 +34,7 @@ check failure, timed from the start), DIR/samples.csv and the server's log.
 import argparse
 import os
 import random
+import re
 import signal
 import subprocess
 import sys
@@ -53,8 +54,10 @@ PING_LIMIT_SECONDS = 1.0
 # Growth per hour above which a sampled quantity counts as growing. The
 # program's own memory moves by a few MB as streams, clips and pages come and
 # go; a leak of a picture, a page or an engine instance each time shows as tens
-# of MB an hour under this load.
-GROWTH_LIMITS = {"rss_mb": 10.0, "fds": 10.0, "threads": 10.0}
+# of MB an hour under this load. The anonymous part (heap, stacks) is where a
+# leak shows; the file-backed part is pages of the libraries, which grows as
+# code runs for the first time and is bounded by their size.
+GROWTH_LIMITS = {"rss_mb": 10.0, "anon_mb": 10.0, "fds": 10.0, "threads": 10.0}
 
 # Controls the random clicks leave out: both end the program (the run ends
 # with one of them, to check that it ends cleanly).
@@ -338,7 +341,7 @@ class Soak:
         os.makedirs(self.out, exist_ok=True)
         self.log_file = open(os.path.join(self.out, "actions.log"), "w")
         self.samples_file = open(os.path.join(self.out, "samples.csv"), "w")
-        self.samples_file.write("seconds,rss_mb,fds,threads,children,children_rss_mb\n")
+        self.samples_file.write("seconds,rss_mb,anon_mb,file_mb,fds,threads,children,children_rss_mb\n")
         self.layouts = layout_targets()
         self.x = XWatch()
         self.faults = []           # (seconds, kind, text)
@@ -346,7 +349,7 @@ class Soak:
         self.clicked = set()       # controls clicked at least once
         self.pings = []            # ping seconds
         self.mpris = []
-        self.samples = []          # (seconds, rss_mb, fds, threads, children_rss_mb)
+        self.samples = []          # (seconds, rss_mb, anon_mb, file_mb, fds, threads, children_rss_mb)
         self.other_processes = set()
         self.start = time.monotonic()
         self.screen = (self.x.d.screen().width_in_pixels, self.x.d.screen().height_in_pixels)
@@ -552,15 +555,22 @@ class Soak:
         item = self.rng.randrange(3)
         self.log("icon menu, item %d (%s)" % (item + 1, ["Large", "Small", "Mini"][item]))
         self.count("icon menu")
-        self.click(x + w // 2, y + h // 2, button=3)
+        if not self.open_icon_menu(x + w // 2, y + h // 2):
+            return
+
+    def open_icon_menu(self, x, y):
+        self.click(x, y, button=3)
         deadline = time.monotonic() + 2
         while not self.menu_shown() and time.monotonic() < deadline:
             time.sleep(0.05)
         if not self.menu_shown():
             self.log("the icon's menu did not open")
-            return
+            return False
+        return True
         # The items' accelerators: L, S, M; Esc closes the menu.
-        self.key("lsm"[item] if self.rng.random() < 0.85 else "Escape")
+        key = "lsm"[item] if self.rng.random() < 0.85 else "Escape"
+        self.log("menu key %s" % key)
+        self.key(key)
 
     def menu_shown(self):
         return any(w["pid"] == self.viewer.pid and self.is_menu(w) for w in self.x.top_levels())
@@ -574,6 +584,48 @@ class Soak:
             return True
         return w["transient"] and not w["name"] and w["types"] in ([], ["normal"]) \
             and w["geometry"][2] <= 400 and w["geometry"][3] <= 400
+
+    # -- a replay -----------------------------------------------------------
+
+    def replay_step(self, text):
+        """Does again what a line of an earlier run's actions.log records."""
+        m = re.match(r"click (?:\S+ in \w+|in full screen) at (\d+),(\d+)$", text)
+        if m:
+            return self.click(int(m.group(1)), int(m.group(2)))
+        m = re.match(r"(?:key|leave full screen by|menu key) (\S+)", text)
+        if m:
+            return self.key(m.group(1))
+        if text == "full screen by F":
+            return self.key("f")
+        m = re.match(r"type (\S+)( into Tanong)?", text)
+        if m:
+            layout, g = self.layout(), self.main_geometry()
+            box = self.targets(layout, "Tanong") if m.group(2) and layout and g else []
+            if box:
+                _, tx, ty, tw, th = box[0]
+                self.click(g[0] + tx + tw // 2, g[1] + ty + th // 2)
+            self.xdotool("type", "--delay", "40", m.group(1))
+            return self.key("Return")
+        icon = self.x.tray_icon(self.viewer.pid, self.tray_pid) if self.tray_pid else None
+        if icon is not None and ("notification-area icon" in text or text.startswith("icon menu")):
+            x, y, w, h = self.x.geometry(icon)
+            if text.startswith("icon menu"):
+                return self.open_icon_menu(x + w // 2, y + h // 2)
+            return self.click(x + w // 2, y + h // 2)
+
+    def replay(self, path, until):
+        """The actions of an earlier run's log, each at its time, up to `until`
+        seconds; returns the steps as (seconds, text)."""
+        steps = []
+        with open(path) as f:
+            for line in f:
+                seconds, _, text = line.strip().partition(" ")
+                if text.startswith(("seed ", "viewer ", "window now", "FAULT", "process started", "click ExitButton",
+                                    "ended ")):
+                    continue
+                if float(seconds) <= until:
+                    steps.append((float(seconds), text))
+        return steps
 
     # -- the checks ---------------------------------------------------------
 
@@ -635,8 +687,10 @@ class Soak:
         threads = status_field(pid, "Threads")
         kids_rss = sum(status_field(k, "VmRSS") for k in kids) / 1024.0
         t = self.now()
-        self.samples.append((t, rss, fds, threads, kids_rss))
-        self.samples_file.write("%.0f,%.1f,%d,%d,%d,%.1f\n" % (t, rss, fds, threads, len(kids), kids_rss))
+        anon, files = status_field(pid, "RssAnon") / 1024.0, status_field(pid, "RssFile") / 1024.0
+        self.samples.append((t, rss, anon, files, fds, threads, kids_rss))
+        self.samples_file.write("%.0f,%.1f,%.1f,%.1f,%d,%d,%d,%.1f\n" % (t, rss, anon, files, fds, threads, len(kids),
+                                                                       kids_rss))
         self.samples_file.flush()
 
     # -- the run ------------------------------------------------------------
@@ -658,6 +712,7 @@ class Soak:
             self.log("viewer %d, window 0x%x" % (self.viewer.pid, self.window.id))
             time.sleep(3)
             end = a.minutes * 60
+            replay = self.replay(a.replay, a.minutes * 60) if a.replay else None
             next_sample = next_check = 0.0
             while self.now() < end:
                 if not self.alive():
@@ -667,11 +722,20 @@ class Soak:
                     self.sample()
                     next_sample += SAMPLE_SECONDS
                 if self.now() >= next_check:
+                    self.refresh_window()
                     self.check_windows()
                     self.check_ping()
                     next_check = self.now() + 2
-                self.act()
-                time.sleep(self.rng.uniform(0.2, 1.2))
+                if replay is None:
+                    self.act()
+                    time.sleep(self.rng.uniform(0.2, 1.2))
+                    continue
+                if not replay:
+                    break
+                if self.now() >= replay[0][0]:
+                    self.log(replay[0][1])
+                    self.replay_step(replay.pop(0)[1])
+                time.sleep(0.05)
             if self.alive():
                 ended = self.end_viewer()
         finally:
@@ -713,8 +777,9 @@ class Soak:
         a = self.args
         later = [s for s in self.samples if s[0] >= SLOPE_AFTER_SECONDS]
         rows = []
-        names = [("rss_mb", 1, "resident memory, MB"), ("fds", 2, "open files"), ("threads", 3, "threads"),
-                 ("children_rss_mb", 4, "web engine processes' resident memory, MB")]
+        names = [("rss_mb", 1, "resident memory, MB"), ("anon_mb", 2, "of it anonymous (heap, stacks), MB"),
+                 ("file_mb", 3, "of it the libraries' pages, MB"), ("fds", 4, "open files"), ("threads", 5, "threads"),
+                 ("children_rss_mb", 6, "web engine processes' resident memory, MB")]
         growing = []
         for key, i, label in names:
             values = [s[i] for s in self.samples]
@@ -822,6 +887,8 @@ def main():
     parser.add_argument("--variant", choices=["wm", "bare"], required=True)
     parser.add_argument("--faults", type=float, default=0.2, help="share of requests the server fails")
     parser.add_argument("--out", required=True)
+    parser.add_argument("--replay", metavar="ACTIONS_LOG",
+                        help="do again the actions of an earlier run's log, up to --minutes, instead of new ones")
     parser.add_argument("--wm-pid", type=int, help="the window manager's process, whose windows are allowed")
     parser.add_argument("--tray-pid", type=int, help="the notification area's process")
     args = parser.parse_args()
