@@ -28,6 +28,7 @@ menu. Throughout it checks:
 Run on an X display of its own (bench/soak.sh starts one, with or without a
 window manager):
     python3 bench/soak.py --build build-bench --minutes 30 --seed 1 --variant bare|wm --out DIR
+        [--replay EARLIER/actions.log]   # that run's actions again, up to --minutes
 Writes DIR/result.md (a markdown table), DIR/actions.log (every action and
 check failure, timed from the start), DIR/samples.csv and the server's log.
 """
