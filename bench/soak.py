@@ -227,18 +227,6 @@ class XWatch:
         except error.XError:
             return False
 
-    def all_windows(self):
-        out, todo = [], [self.root]
-        while todo:
-            w = todo.pop()
-            try:
-                kids = w.query_tree().children
-            except error.XError:
-                continue
-            out.extend(kids)
-            todo.extend(kids)
-        return out
-
     def tray_icon(self, pid, tray_pid):
         """The viewer's icon inside the notification area's window, or None."""
         for top in self.root.query_tree().children:
@@ -558,8 +546,13 @@ class Soak:
         self.count("icon menu")
         if not self.open_icon_menu(x + w // 2, y + h // 2):
             return
+        # The items' accelerators: L, S, M; Esc closes the menu.
+        key = "lsm"[item] if self.rng.random() < 0.85 else "Escape"
+        self.log("menu key %s" % key)
+        self.key(key)
 
     def open_icon_menu(self, x, y):
+        """Opens the icon's menu by a right click; False when it does not show."""
         self.click(x, y, button=3)
         deadline = time.monotonic() + 2
         while not self.menu_shown() and time.monotonic() < deadline:
@@ -568,10 +561,6 @@ class Soak:
             self.log("the icon's menu did not open")
             return False
         return True
-        # The items' accelerators: L, S, M; Esc closes the menu.
-        key = "lsm"[item] if self.rng.random() < 0.85 else "Escape"
-        self.log("menu key %s" % key)
-        self.key(key)
 
     def menu_shown(self):
         return any(w["pid"] == self.viewer.pid and self.is_menu(w) for w in self.x.top_levels())
@@ -704,7 +693,7 @@ class Soak:
         self.server, port = start_server(server_log, ["--faults", str(a.faults), "--fault-seed", str(a.seed),
                                                       "--slow-seconds", "5"])
         self.proxy = "http://127.0.0.1:%d" % port
-        self.log("seed %d, %s, %d minutes, faults %.2f" % (a.seed, a.variant, a.minutes, a.faults))
+        self.log("seed %d, %s, %g minutes, faults %.2f" % (a.seed, a.variant, a.minutes, a.faults))
         ended = None
         try:
             if not self.start_viewer():
@@ -804,7 +793,7 @@ class Soak:
         reachable = sum(len(t) for _, t in self.layouts.values())
         clicked = len([c for c in self.clicked if c[1] in {t[0] for t in self.layouts[c[0]][1]}])
         lines = [
-            "Soak, %s: seed %d, %.1f of %d minutes, faults on %.0f %% of requests" % (
+            "Soak, %s: seed %d, %.1f of %g minutes, faults on %.0f %% of requests" % (
                 "under Openbox with trayer and a session bus" if a.variant == "wm" else "bare Xvfb, no window manager",
                 a.seed, self.now() / 60, a.minutes, 100 * a.faults),
             "",
