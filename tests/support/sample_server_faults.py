@@ -2,6 +2,7 @@
 """The sample server's random faults (--faults, --fault-seed): none without
 the option, each kind doing what its name says, the share asked for, and the
 same sequence for the same seed."""
+import atexit
 import http.client
 import os
 import subprocess
@@ -21,6 +22,7 @@ class Server:
              "--slow-seconds", "0.1", *options],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.port = int(self.process.stdout.readline().split()[1])
+        atexit.register(self.close)  # also when a check fails
 
     def get(self, url):
         """(status, headers, body bytes read, seconds, whether the body was whole)."""
@@ -40,8 +42,9 @@ class Server:
             return [line.rsplit("fault=", 1)[1].strip() if " fault=" in line else None for line in f]
 
     def close(self):
-        self.process.terminate()
-        self.process.wait()
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
         self.folder.cleanup()
 
 
