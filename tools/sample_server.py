@@ -30,6 +30,11 @@ marker segment:
 Globs are matched against the full address, e.g. '*/QL/*' or '*.wmv'.
   --tiny GLOB       serve a clip of --tiny-seconds (default 1) instead
 
+Failures at random: --faults SHARE answers that share of the other requests
+(0 to 1; default 0, none) with one of 404, a stall, a cut-off transfer, a
+redirect loop (to the address under /_loop/) or noise, drawn from a sequence
+that --fault-seed N fixes. Such a request's log line ends in "fault=KIND".
+
 Each request is logged as "METHOD URL STATUS" to stderr and to --log FILE.
 With --port 0 a free port is chosen; the first line on stdout is "PORT <n>".
 
@@ -323,13 +328,21 @@ class Handler(BaseHTTPRequestHandler):
         for kind, marker in (("not_found", "_404"), ("slow", "_slow"), ("cut_off", "_cut")):
             if marker in segments or any(fnmatch.fnmatchcase(url, g) for g in getattr(options, kind)):
                 return kind
-        return None
+        self.random_fault = self.server.draw_fault()
+        if self.random_fault == "loop":
+            # Into the marked address, which redirects to itself for ever.
+            parts = urlsplit(url)
+            return ("loop_start", urlunsplit(parts._replace(path="/_loop" + (parts.path or "/"))))
+        return self.random_fault
 
     def answer(self, send_body):
+        self.random_fault = None  # a connection's handler serves request after request
         url = self.full_url()
         parts = urlsplit(url)
         path = parts.path or "/"
         failure = self.failure(url, path)
+        if isinstance(failure, tuple):
+            failure, url = "loop", failure[1]
         if failure == "slow":
             time.sleep(self.server.options.slow_seconds)
         if failure == "not_found":
@@ -476,6 +489,8 @@ class Handler(BaseHTTPRequestHandler):
 
     def log_request(self, code="-", size="-"):
         line = f"{self.command} {self.full_url()} {code}"
+        if getattr(self, "random_fault", None):
+            line += f" fault={self.random_fault}"
         print(line, file=sys.stderr, flush=True)
         if self.server.log_file:
             with self.server.lock:
@@ -496,6 +511,19 @@ class SampleServer(ThreadingHTTPServer):
         self.lock = threading.Lock()
         self.log_file = open(options.log, "a", encoding="utf-8") if options.log else None
         self.counts = {}
+        self.faults = random.Random(options.fault_seed)
+
+    # What --faults draws from, in the names the log gives them.
+    FAULT_KINDS = ("not_found", "slow", "cut_off", "loop", "junk")
+
+    def draw_fault(self):
+        """A fault for the next request by the --faults share, or None."""
+        if self.options.faults <= 0:
+            return None
+        with self.lock:
+            if self.faults.random() >= self.options.faults:
+                return None
+            return self.faults.choice(self.FAULT_KINDS)
 
     def count(self, url):
         """How many times this address has been served, this time included."""
@@ -518,6 +546,10 @@ def main():
     parser.add_argument("--tiny", action="append", default=[], metavar="GLOB",
                         help="serve a clip of --tiny-seconds for these addresses")
     parser.add_argument("--tiny-seconds", type=int, default=1)
+    parser.add_argument("--faults", type=float, default=0.0, metavar="SHARE",
+                        help="answer this share of requests (0 to 1) with a random fault")
+    parser.add_argument("--fault-seed", type=int, default=1, metavar="N",
+                        help="seed of the random faults' sequence")
     parser.add_argument("--clips", metavar="DIR",
                         help="the folder of the clips (default: $XDG_CACHE_HOME/vimora/sample-clips)")
     parser.add_argument("--prepare", action="store_true",

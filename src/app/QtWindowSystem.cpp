@@ -73,6 +73,12 @@ bool QtWindowSystem::canMakeTopmost(const QString& platformName)
 
 void QtWindowSystem::DragWindow(QWidget* window)
 {
+    // A press let go before it gets here (a quick click, a touchpad's tap) is
+    // no drag. Handed to the window manager, the move would wait for a release
+    // that has come already, and the window would follow the pointer until the
+    // next click.
+    if (X11Connection::noButtonHeld())
+        return;
     QWindow* handle = window->windowHandle();
     if (handle && handle->startSystemMove())
         return;

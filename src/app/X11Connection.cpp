@@ -88,4 +88,24 @@ bool managedByWindowManager(const QWindow* window)
 #endif
 }
 
+bool noButtonHeld()
+{
+#ifdef VIMORA_HAS_XCB
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+    if (!reply)
+        return false;
+    const uint16_t buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 |
+                             XCB_BUTTON_MASK_5;
+    const bool none = (reply->mask & buttons) == 0;
+    std::free(reply);
+    return none;
+#else
+    return false;
+#endif
+}
+
 }  // namespace X11Connection

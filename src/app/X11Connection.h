@@ -21,4 +21,8 @@ bool windowManagerRuns();
 // there and not Withdrawn. False without X or without a window manager.
 bool managedByWindowManager(const QWindow* window);
 
+// Whether the X server says that no mouse button is held now: a press that
+// was let go already. False without X, where it is not known.
+bool noButtonHeld();
+
 }  // namespace X11Connection

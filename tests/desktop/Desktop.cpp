@@ -166,6 +166,18 @@ bool Desktop::viewable(quint32 window)
     return c && window && mapped(c, xcb_window_t(window));
 }
 
+QPoint Desktop::placeOnScreen(const QWindow* window)
+{
+    xcb_connection_t* c = X11Connection::connection();
+    if (!c || !window || !window->handle())
+        return {};
+    Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(window->winId()), rootOf(c), 0, 0), nullptr),
+        &std::free);
+    return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+}
+
 bool Desktop::key(const char* name)
 {
     return run(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(name)});

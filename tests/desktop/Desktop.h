@@ -36,6 +36,9 @@ public:
     static bool viewable(const QWindow* window);
     // The same for an X window of any program.
     static bool viewable(quint32 window);
+    // Where the X server has the window's top left on the screen now (a window
+    // manager moving a window tells its program only once the move ends).
+    static QPoint placeOnScreen(const QWindow* window);
 
     // Real input through the X server.
     static bool key(const char* name);

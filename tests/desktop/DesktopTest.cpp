@@ -233,6 +233,47 @@ TEST_P(FullScreen, AndBackTwentyTimesFromEachLayoutByEveryWay)
 INSTANTIATE_TEST_SUITE_P(UnderAWindowManagerAndWithout, FullScreen, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "WindowManager" : "BareServer"; });
 
+class UnderAWindowManager : public OnDesktop {
+protected:
+    void SetUp() override { start(true, false); }
+};
+
+// A press on the bare background that is let go before the window sees it (a
+// quick click, a touchpad's tap) leaves the window where it is, also once the
+// pointer moves on; a press held while the pointer moves drags the window by
+// as much.
+TEST_F(UnderAWindowManager, TheBackgroundDragsTheWindowOnlyWhileTheButtonIsHeld)
+{
+    const QPoint bare(250, 430);
+    ASSERT_EQ(window->childAt(bare), nullptr);
+    const auto place = [&] { return Desktop::placeOnScreen(window->windowHandle()); };
+    const auto xdotool = [](const QPoint& at, QStringList then) {
+        return QStringList{QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())} + then;
+    };
+
+    // The click ends before the window takes its events, as the window sees a tap.
+    QPoint before = place();
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), xdotool(window->mapToGlobal(bare), {"click", "1"})), 0);
+    QTest::qWait(300);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), xdotool(window->mapToGlobal(bare) + QPoint(80, 60), {})), 0);
+    QTest::qWait(700);
+    EXPECT_EQ(place(), before) << "the window follows the pointer after a click";
+    // A move left running ends at the next click, away from the window.
+    ASSERT_TRUE(Desktop::clickAt(QPoint(5, 790)));
+    QTest::qWait(300);
+
+    // A drag: the window takes its events while the hand holds the button.
+    before = place();
+    QProcess input;
+    input.start(QStringLiteral("xdotool"),
+                xdotool(window->mapToGlobal(bare), {"mousedown", "1", "sleep", "0.3"})
+                    + xdotool(window->mapToGlobal(bare) + QPoint(80, 60), {"sleep", "0.3", "mouseup", "1"}));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return input.state() == QProcess::NotRunning; }, 5000));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return place() - before == QPoint(80, 60); }, 3000))
+        << "moved by " << (place() - before).x() << ", "
+        << (place() - before).y();
+}
+
 class WithNotificationArea : public OnDesktop {
 protected:
     void SetUp() override { start(true, true); }
