@@ -15,6 +15,39 @@
 
 namespace {
 
+// The native window's property that tells the window manager is asked to keep it above.
+constexpr const char* KeptAbove = "vimoraKeptAbove";
+
+// Gives the native window the type of `flags` and keeps its other flags: on X
+// the stay-on-top flag is not the native window's (see MakeTopmost), and a
+// change to it would have Qt make the window anew at its next show.
+void setNativeType(QWindow* handle, Qt::WindowFlags flags)
+{
+    handle->setFlags((handle->flags() & ~Qt::WindowType_Mask) | (flags & Qt::WindowType_Mask));
+}
+
+// Asks the window manager to keep a window that was mapped again above the
+// others once the manager has taken it (it passes over a request for a window it
+// does not manage yet); at once where no manager runs.
+void keepAboveOnceManaged(QWindow* handle)
+{
+    constexpr int IntervalMs = 20;
+    constexpr int MaxTries = 100;
+    auto* timer = new QTimer(handle);
+    timer->setInterval(IntervalMs);
+    QObject::connect(timer, &QTimer::timeout, handle, [handle, timer, tries = 0]() mutable {
+        if (!handle->isVisible()) {
+            timer->deleteLater();
+            return;
+        }
+        if (X11Connection::windowManagerRuns() && !X11Connection::managedByWindowManager(handle) && ++tries < MaxTries)
+            return;
+        timer->deleteLater();
+        X11Connection::keepAbove(handle);
+    });
+    timer->start();
+}
+
 // Moves the window with the cursor until no mouse button is held.
 class FollowMouse : public QObject {
 public:
@@ -96,10 +129,23 @@ void QtWindowSystem::MakeTopmost(QWidget* window)
         window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         return;
     }
-    // QWidget::setWindowFlag would hide the window and make it anew. Set the
-    // flag on the native window, which stays shown where it is, and record it
-    // in the widget's flags without telling the window system a second time.
+    // QWidget::setWindowFlag would hide the window and make it anew. The
+    // widget's flags record it without telling the window system.
     window->overrideWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
+    // On X the flag on a made native window would have Qt make that window anew
+    // when it next shows (after the icon, say), without the native children the
+    // video draws into. So the window manager is asked directly, again each time
+    // the window maps, and the native window's flags stay as they were made.
+    if (X11Connection::keepAbove(handle)) {
+        if (!handle->property(KeptAbove).toBool()) {
+            handle->setProperty(KeptAbove, true);
+            QObject::connect(handle, &QWindow::visibleChanged, handle, [handle](bool visible) {
+                if (visible)
+                    keepAboveOnceManaged(handle);
+            });
+        }
+        return;
+    }
     handle->setFlag(Qt::WindowStaysOnTopHint, true);
 }
 
@@ -136,13 +182,13 @@ void QtWindowSystem::setTaskbarEntry(QWidget* window, bool on)
     // mapped, so a shown window is mapped again.
     if (!window->isVisible()) {
         window->overrideWindowFlags(flags);
-        handle->setFlags(flags);
+        setNativeType(handle, flags);
         return;
     }
     if (!X11Connection::windowManagerRuns()) {
         handle->setVisible(false);
         window->overrideWindowFlags(flags);
-        handle->setFlags(flags);
+        setNativeType(handle, flags);
         handle->setVisible(true);
         return;
     }
@@ -169,7 +215,7 @@ void QtWindowSystem::remapUnderWindowManager(QWidget* window, Qt::WindowFlags fl
             unmapped = true;
             handle->setVisible(false);
             window->overrideWindowFlags(flags);
-            handle->setFlags(flags);
+            setNativeType(handle, flags);
             return;
         }
         timer->deleteLater();

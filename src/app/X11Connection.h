@@ -25,4 +25,10 @@ bool managedByWindowManager(const QWindow* window);
 // was let go already. False without X, where it is not known.
 bool noButtonHeld();
 
+// Keeps `window` above the other windows: asks the window manager for the
+// _NET_WM_STATE_ABOVE state of a mapped window, or raises it where no manager
+// runs. Returns false without X. A manager drops a window's states when it lets
+// the window go, so a window mapped again must ask again.
+bool keepAbove(const QWindow* window);
+
 }  // namespace X11Connection

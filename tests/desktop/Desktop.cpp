@@ -98,26 +98,48 @@ bool Desktop::stopNotificationArea()
     return TestSupport::waitFor([] { return !notificationAreaShown(); }, 5000);
 }
 
+namespace {
+
+xcb_atom_t atomNamed(xcb_connection_t* c, const QByteArray& name)
+{
+    Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(name.size()), name.constData()), nullptr), &std::free);
+    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window's property (window ids, atoms), empty when it has none.
+QList<quint32> valuesOf(xcb_connection_t* c, xcb_window_t window, const char* property, xcb_atom_t type)
+{
+    QList<quint32> values;
+    const xcb_atom_t atom = atomNamed(c, property);
+    if (atom == XCB_ATOM_NONE)
+        return values;
+    Reply<xcb_get_property_reply_t> list(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom, type, 0, 1024), nullptr), &std::free);
+    if (!list || list->format != 32)
+        return values;
+    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(list.get()));
+    for (int i = 0; i < xcb_get_property_value_length(list.get()) / 4; ++i)
+        values << words[i];
+    return values;
+}
+
+}  // namespace
+
 QList<quint32> Desktop::clientList()
 {
     xcb_connection_t* c = X11Connection::connection();
-    QList<quint32> ids;
-    if (!c)
-        return ids;
-    const QByteArray name("_NET_CLIENT_LIST");
-    Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(name.size()), name.constData()), nullptr), &std::free);
-    if (!atom || atom->atom == XCB_ATOM_NONE)
-        return ids;
-    Reply<xcb_get_property_reply_t> list(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, rootOf(c), atom->atom, XCB_ATOM_WINDOW, 0, 1024), nullptr),
-        &std::free);
-    if (!list || list->format != 32)
-        return ids;
-    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
-    for (int i = 0; i < xcb_get_property_value_length(list.get()) / 4; ++i)
-        ids << windows[i];
-    return ids;
+    return c ? valuesOf(c, rootOf(c), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW) : QList<quint32>();
+}
+
+bool Desktop::keptAbove(const QWindow* window)
+{
+    xcb_connection_t* c = X11Connection::connection();
+    if (!c || !window)
+        return false;
+    const xcb_atom_t above = atomNamed(c, "_NET_WM_STATE_ABOVE");
+    return above != XCB_ATOM_NONE
+           && valuesOf(c, xcb_window_t(window->winId()), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(above);
 }
 
 QList<quint32> Desktop::mappedTopLevels()

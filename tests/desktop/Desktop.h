@@ -29,6 +29,9 @@ public:
     // (empty without one), and of the root's mapped children.
     static QList<quint32> clientList();
     static QList<quint32> mappedTopLevels();
+    // Whether the window manager keeps the window above the others (its
+    // _NET_WM_STATE_ABOVE).
+    static bool keptAbove(const QWindow* window);
     // Whether the X window of `child` lies, mapped, inside the X window of
     // `ancestor`.
     static bool liesInside(const QWidget* child, const QWidget* ancestor);

@@ -369,6 +369,40 @@ TEST_F(WithNotificationArea, TheIconsClicksAndMenu)
     EXPECT_TRUE(TestSupport::waitFor([&] { return m_windows.exitCodes == QList<int>{1}; }, 5000));
 }
 
+TEST_F(WithNotificationArea, AlwaysOnTopLastsThroughTheIconAndTheVideoStaysInTheWindow)
+{
+    const WId windowId = window->winId();
+    click("AlwaysOnTop");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return Desktop::keptAbove(window->windowHandle()); }, 5000));
+    for (int round = 0; round < 2; ++round) {
+        click("MinimizeButton");
+        ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000)) << round;
+        QTest::qWait(700);
+        ASSERT_TRUE(Desktop::clickAt(iconCentre())) << round;
+        ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000)) << round;
+        // The same native window, its video inside it, and still above the others.
+        EXPECT_EQ(window->winId(), windowId) << round;
+        EXPECT_TRUE(TestSupport::waitFor([&] { return Desktop::liesInside(video(), window.get()); }, 5000)) << round;
+        EXPECT_TRUE(TestSupport::waitFor([&] { return Desktop::keptAbove(window->windowHandle()); }, 5000)) << round;
+        QTest::qWait(700);
+    }
+    // A channel plays in the window's own video, not in a window the engine makes.
+    const auto othersClients = [] {
+        QList<quint32> ours, others;
+        for (const QWindow* w : QGuiApplication::allWindows())
+            ours << quint32(w->winId());
+        for (quint32 id : Desktop::clientList()) {
+            if (!ours.contains(id))
+                others << id;
+        }
+        return others;
+    };
+    const QList<quint32> before = othersClients();
+    click("daxmoor2");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing() && pictureShare(video()) > 0.5; }, 20000));
+    EXPECT_EQ(othersClients(), before);
+}
+
 TEST_F(WithNotificationArea, StopStopsTheQuestionSeries)
 {
     const auto question = [](int n) {
