@@ -6,8 +6,8 @@
 
 // Owning handles for the engine's objects: each releases its object with the
 // engine's own release function. The engine counts references itself (a player
-// holds its instance, a list player its player), so the handles may go in any
-// order; an object's last holder frees it.
+// holds its instance and its media), so the handles may go in any order; an
+// object's last holder frees it.
 namespace Vlc {
 
 template <class T, void (*Release)(T*)>

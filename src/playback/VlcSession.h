@@ -30,14 +30,14 @@ struct libvlc_media_player_t;
 //
 // The instance is made on a thread of its own once startEngine() is called; an
 // address set before it exists starts as soon as it does. Every set-URL, stop
-// and close starts a new generation of the model, and the engine objects of an
-// address carry the generation they were made for: the player's events are
-// tagged with the load in play, and the tag changes only while the player plays
-// nothing (handing it a new address stops the old one first, and waits for its
-// thread). Engine events are copied on
-// the engine's threads, queued (a burst of buffering reports merged into its
-// latest) and handled on the GUI thread, where events of an older generation are
-// dropped: a late "ended" of the previous address never ends the next one.
+// and close starts a new generation of the model. The player's events carry the
+// tag (generation and load) of the address in play, which changes only while
+// the player plays nothing: handing it a new address stops the old one and waits
+// for its thread. What the player played before goes on until then, its events
+// no longer taken. Engine events are copied on the engine's threads, queued (a
+// burst of buffering reports merged into its latest) and handled on the GUI
+// thread, where events of an older generation are dropped: a late "ended" of the
+// previous address never ends the next one.
 //
 // A playlist address (.asx) is read by the session itself (PlaylistResolver):
 // the engine is handed its entries' concrete addresses one after the other, and
