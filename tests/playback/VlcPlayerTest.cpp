@@ -252,6 +252,37 @@ TEST_F(VlcPlayerTest, EventsOfAnOlderGenerationAreDropped)
     EXPECT_TRUE(waitForState(MediaPlayer::Stopped, 1000));
 }
 
+// The playlist reader serves the session: a new address ends the read under
+// way (its connection is closed), and an answer that came late plays nothing.
+TEST_F(VlcPlayerTest, AReadOfAPlaylistEndsWithTheNextAddress)
+{
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    showView();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QPointer<QTcpSocket> held;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] { held = server.nextPendingConnection(); });
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+    player->setURL(base + QStringLiteral("held.asx"));
+    ASSERT_TRUE(waitFor([&] { return held && held->bytesAvailable() > 0; }));
+
+    player->setURL(shortClip);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    const QByteArray playlist =
+        "<asx version=\"3.0\"><entry><ref href=\"" + (base + "late.wmv").toUtf8() + "\"/></entry></asx>";
+    if (held && held->state() == QAbstractSocket::ConnectedState) {
+        held->write("HTTP/1.1 200 OK\r\nContent-Type: video/x-ms-asf\r\nContent-Length: "
+                    + QByteArray::number(playlist.size()) + "\r\n\r\n" + playlist);
+        held->flush();
+    }
+    EXPECT_TRUE(waitFor([&] { return !held || held->state() == QAbstractSocket::UnconnectedState; }, 3000))
+        << "the read was left open";
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(player->URL(), shortClip);
+    EXPECT_EQ(session().engineAddress(), shortClip);
+}
+
 TEST_F(VlcPlayerTest, BufferingReportsMergeIntoTheLatestBetweenStateEvents)
 {
     // No engine needed: the events go in where the engine's callbacks put them.
