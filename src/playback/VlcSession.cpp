@@ -492,9 +492,10 @@ void VlcSession::handle(EngineEvent event, float value)
         m_model.setState(MediaPlayer::Paused);
         break;
     case EngineEvent::EndReached:
-        // The next entry of a playlist; else the end, reported by ListEnded
-        // (which may come first).
-        if (m_model.state() != MediaPlayer::Stopped && advance(true))
+        // The items of what the engine read as a playlist of its own (an m3u,
+        // say), or the next entry of a playlist; else the end, reported by
+        // ListEnded (which may come first).
+        if (m_model.state() != MediaPlayer::Stopped && (playItemsFound() || advance(true)))
             break;
         if (m_model.state() != MediaPlayer::Stopped)
             m_model.setState(MediaPlayer::Transitioning);
@@ -543,6 +544,40 @@ void VlcSession::finish()
     // A file that is no clip opens, "plays" and ends at once, without a track.
     if (!m_played || !foundTracks())
         failed();
+}
+
+bool VlcSession::playItemsFound()
+{
+    if (!m_loaded || m_entries.isEmpty())
+        return false;
+    const Vlc::Media media(libvlc_media_player_get_media(player()));
+    libvlc_media_list_t* items = media ? libvlc_media_subitems(media.get()) : nullptr;
+    if (!items)
+        return false;
+    QStringList known;
+    for (const QStringList& entry : std::as_const(m_entries))
+        known << entry;
+    QList<QStringList> found;
+    libvlc_media_list_lock(items);
+    for (int i = 0; i < libvlc_media_list_count(items); ++i) {
+        const Vlc::Media item(libvlc_media_list_item_at_index(items, i));
+        char* mrl = item ? libvlc_media_get_mrl(item.get()) : nullptr;
+        const QString address = QString::fromUtf8(mrl);
+        libvlc_free(mrl);
+        // An item already among the entries (the playlist itself, say) would
+        // go round for ever.
+        if (!address.isEmpty() && !known.contains(address)) {
+            known << address;
+            found << QStringList{address};
+        }
+    }
+    libvlc_media_list_unlock(items);
+    libvlc_media_list_release(items);
+    if (found.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        m_entries.insert(m_entry + 1 + i, found[i]);
+    return advance(true);
 }
 
 bool VlcSession::foundTracks() const

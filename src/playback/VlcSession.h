@@ -179,6 +179,10 @@ private:
     void finish();
     void reconnect();
     void failed();
+    // Plays on into the items the engine found in the address it played (a
+    // playlist of a kind the engine reads itself), placed as the next entries;
+    // false when it found none that are not entries already.
+    bool playItemsFound();
     // Whether the engine found a sound or picture track in what it played.
     bool foundTracks() const;
     void post(quint64 generation, quint64 attempt, EngineEvent event, float value);

@@ -186,6 +186,28 @@ TEST_F(VlcPlayerTest, PlaysThePlaylistEntryOfAnAsxFile)
     EXPECT_EQ(states.count(MediaPlayer::Stopped), 1);
 }
 
+// A playlist of a kind the engine reads itself (m3u) plays on into its items;
+// one that names itself ends once, without going round.
+TEST_F(VlcPlayerTest, PlaysTheItemsOfAPlaylistTheEngineReads)
+{
+    showView();
+    const QString item = QUrl::fromLocalFile(shortClip).toString();
+    player->setURL(writeFile(QStringLiteral("clips.m3u"), "#EXTM3U\n" + item.toUtf8() + "\n"));
+    ASSERT_TRUE(waitFor([&] {
+        return player->playState() == MediaPlayer::Playing && session().engineAddress() == item;
+    })) << session().engineAddress().toStdString();
+    ASSERT_TRUE(waitForState(MediaPlayer::Stopped));
+    EXPECT_EQ(states.count(MediaPlayer::Stopped), 1);
+
+    const QString self = mediaPath(QStringLiteral("self.m3u"));
+    writeFile(QStringLiteral("self.m3u"), "#EXTM3U\n" + QUrl::fromLocalFile(self).toString().toUtf8() + "\n");
+    states.clear();
+    player->setURL(self);
+    ASSERT_TRUE(waitForState(MediaPlayer::Stopped));
+    EXPECT_FALSE(waitFor([&] { return player->playState() != MediaPlayer::Stopped; }, 1000));
+    EXPECT_EQ(states.count(MediaPlayer::Stopped), 1);
+}
+
 TEST_F(VlcPlayerTest, AnAddressThatCannotBeOpenedEndsStoppedWithoutADialog)
 {
     // The engine follows http_proxy; a proxy that answers any host would serve these.
