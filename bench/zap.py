@@ -56,8 +56,9 @@ class Probe:
         self.process.wait()
 
 
-def window_geometry(pid_name, timeout=20):
-    """(x, y, w, h) of the largest visible window of the class, once shown."""
+def window_geometry(pid_name, timeout=20, move_to=None):
+    """(x, y, w, h) of the largest visible window of the class, once shown;
+    moved first to move_to (x, y) if given."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         out = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", pid_name],
@@ -72,9 +73,13 @@ def window_geometry(pid_name, timeout=20):
             except (KeyError, ValueError):
                 continue
             if best is None or rect[2] * rect[3] > best[2] * best[3]:
-                best = rect
+                best, best_window = rect, window
         if best and best[2] > 200:
-            return best
+            if move_to is None:
+                return best
+            subprocess.run(["xdotool", "windowmove", best_window, str(move_to[0]), str(move_to[1])])
+            time.sleep(0.5)
+            return window_geometry(pid_name, timeout)
         time.sleep(0.2)
     return None
 
@@ -88,10 +93,10 @@ class Program:
         self.inputs = inputs  # geometry -> {"A": input, "B": input}
         self.process = None
 
-    def start(self):
+    def start(self, move_to=None):
         self.process = subprocess.Popen(self.command, env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
-        geometry = window_geometry(self.window_class)
+        geometry = window_geometry(self.window_class, move_to=move_to)
         if geometry is None:
             raise RuntimeError(self.name + ": no window")
         return geometry
@@ -228,13 +233,20 @@ def stall_table(args, probe, vlc_home):
     rows = []
     try:
         regions = []
-        for program in programs:
-            geometry = program.start()
+        # Side by side, neither over the other's picture.
+        for program, place in zip(programs, [(0, 0), (800, 300)]):
+            geometry = program.start(move_to=place)
             inputs = calibrate(probe, program, geometry, 8.0)
+            # The test pattern moves, the colour bars do not: on to the stream
+            # that moves (a key that steps through a playlist may need a press).
+            for _ in range(2):
+                if int(float(probe.ask("watch 2 1000")[0])) == 0:
+                    break
+                probe.ask("zap %s none 1" % inputs["A"])
+                time.sleep(8.0)
             regions.append(probe.ask("box a b"))
-            del inputs
-        # Both play stream A now; each is watched in turn, a slice at a time,
-        # so that both are watched over the same minutes.
+        # Each is watched in turn, a slice at a time, so that both are watched
+        # over the same minutes.
         totals = {p.name: [0, 0, 0] for p in programs}
         slices = max(1, int(args.stall_seconds // 10))
         for _ in range(slices):
