@@ -234,7 +234,7 @@ def stall_table(args, probe, vlc_home):
     try:
         regions = []
         # Side by side, neither over the other's picture.
-        for program, place in zip(programs, [(0, 0), (800, 300)]):
+        for program, place in zip(programs, [(0, 0), (785, 300)]):
             geometry = program.start(move_to=place)
             inputs = calibrate(probe, program, geometry, 8.0)
             # The test pattern moves, the colour bars do not: on to the stream

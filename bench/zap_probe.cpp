@@ -63,8 +63,12 @@ public:
     }
     ~Screen() { xcb_disconnect(m_c); }
 
-    Image grab(const Rect& r)
+    Image grab(Rect r)
     {
+        // Within the screen: the server gives nothing for a rectangle beyond it.
+        r.x = std::max(0, r.x), r.y = std::max(0, r.y);
+        r.w = std::min<int>(r.w, m_screen->width_in_pixels - r.x);
+        r.h = std::min<int>(r.h, m_screen->height_in_pixels - r.y);
         Image image{r, {}};
         xcb_get_image_reply_t* reply = xcb_get_image_reply(
             m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root, r.x, r.y, r.w, r.h, ~0u), nullptr);
