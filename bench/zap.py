@@ -299,7 +299,8 @@ def main():
             stalls = stall_table(args, probe, vlc_home)
             print()
             print("Stalls (the picture frozen %d ms or more) over %.0f s of a paced stream with 0-400 ms jitter,"
-                  " both programs side by side:" % (args.gap_ms, args.stall_seconds))
+                  " both programs side by side, each watched in turn for half of every 10 s:"
+                  % (args.gap_ms, args.stall_seconds))
             print()
             print("| program | stalls | frozen, s | longest freeze, ms |")
             print("|---|---|---|---|")
