@@ -29,6 +29,12 @@ marker segment:
                     or /_junk/  64 KB of noise under the path's kind and type
 Globs are matched against the full address, e.g. '*/QL/*' or '*.wmv'.
   --tiny GLOB       serve a clip of --tiny-seconds (default 1) instead
+  --alternate GLOB  serve a clip that shows colour bars instead of the test
+                    pattern (another channel, told apart on screen)
+  --paced GLOB      send the clip as a live source does: no length, at the
+                    pace it plays; --burst-seconds N sends its first N seconds
+                    at once, --jitter-ms J makes each tenth of a second's piece
+                    late by up to J ms at random
 
 Failures at random: --faults SHARE answers that share of the other requests
 (0 to 1; default 0, none) with one of 404, a stall, a cut-off transfer, a
@@ -225,13 +231,19 @@ class ClipMaker:
         self.folder = folder
         self.lock = threading.Lock()
 
-    def path(self, seconds, audio_only=False):
-        return os.path.join(self.folder, f"radio-{seconds}s.asf" if audio_only else f"clip-{seconds}s.wmv")
+    # The pictures a video clip can show: the first is every clip's, the second
+    # that of the addresses of --alternate (another channel, at a glance).
+    LOOKS = ("testsrc", "smptebars")
 
-    def make(self, seconds, audio_only=False):
+    def path(self, seconds, audio_only=False, look=0):
+        if audio_only:
+            return os.path.join(self.folder, f"radio-{seconds}s.asf")
+        return os.path.join(self.folder, f"clip-{seconds}s.wmv" if look == 0 else f"clip-{seconds}s-{look}.wmv")
+
+    def make(self, seconds, audio_only=False, look=0):
         """The clip's file, made now if it is missing; None when ffmpeg is
         missing or fails."""
-        path = self.path(seconds, audio_only)
+        path = self.path(seconds, audio_only, look)
         with self.lock:
             if os.path.exists(path):
                 return path
@@ -239,7 +251,8 @@ class ClipMaker:
             if not ffmpeg:
                 return None
             duration = str(seconds)
-            video = [] if audio_only else ["-f", "lavfi", "-i", f"testsrc=size=320x240:rate=15:duration={duration}"]
+            source = self.LOOKS[look]
+            video = [] if audio_only else ["-f", "lavfi", "-i", f"{source}=size=320x240:rate=15:duration={duration}"]
             # Written under a name of this process's own, then renamed into place:
             # servers started side by side may make the same clip at once.
             part = f"{path}.{os.getpid()}.part"
@@ -254,9 +267,9 @@ class ClipMaker:
             os.replace(part, path)
             return path
 
-    def clip(self, seconds, audio_only=False):
+    def clip(self, seconds, audio_only=False, look=0):
         """The clip's bytes, or None when it cannot be made."""
-        path = self.make(seconds, audio_only)
+        path = self.make(seconds, audio_only, look)
         if path is None:
             return None
         with open(path, "rb") as clip:
@@ -367,9 +380,13 @@ class Handler(BaseHTTPRequestHandler):
         if extension == ".wmv":
             tiny = any(fnmatch.fnmatchcase(url, g) for g in self.server.options.tiny)
             options = self.server.options
-            body = self.server.clips.clip(options.tiny_seconds if tiny else options.clip_seconds)
+            look = 1 if any(fnmatch.fnmatchcase(url, g) for g in options.alternate) else 0
+            seconds = options.tiny_seconds if tiny else options.clip_seconds
+            body = self.server.clips.clip(seconds, look=look)
             if body is None:
                 status, kind, body = 404, "text/plain", b"no clip maker (ffmpeg) here\n"
+            elif any(fnmatch.fnmatchcase(url, g) for g in options.paced):
+                return self.send_paced(body, seconds, send_body)
         elif extension == ".asx":
             style = dict(parse_qsl(parts.query)).get("style", "plain")
             body = playlist_text(style, parts, path)
@@ -409,6 +426,44 @@ class Handler(BaseHTTPRequestHandler):
                 sent += len(piece)
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client gave up, as it may
+
+    def send_paced(self, clip, seconds, send_body):
+        """The clip as a live source sends it: no length and no ranges, the
+        header at once, then the packets at the pace they play (after the first
+        --burst-seconds of them at once, as live servers fill a player's
+        buffer), each piece late by up to --jitter-ms at random."""
+        parts = asf_parts(clip)
+        if parts is None:
+            return self.reply(200, content_type(".wmv"), clip, send_body)
+        header, packets = parts
+        options = self.server.options
+        self.close_connection = True
+        self.send_response(200)
+        self.send_header("Content-Type", content_type(".wmv"))
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("Connection", "close")
+        self.end_headers()
+        if not send_body:
+            return
+        per_packet = seconds / len(packets)
+        burst = min(len(packets), int(options.burst_seconds / per_packet))
+        # Pieces of a tenth of a second: a live server sends as the encoder gives.
+        piece = max(1, int(0.1 / per_packet))
+        jitter = random.Random(self.full_url())
+        try:
+            self.wfile.write(header + b"".join(packets[:burst]))
+            self.wfile.flush()
+            start = time.monotonic()
+            for first in range(burst, len(packets), piece):
+                due = start + (first + piece - burst) * per_packet
+                due += jitter.uniform(0, options.jitter_ms / 1000.0)
+                wait = due - time.monotonic()
+                if wait > 0:
+                    time.sleep(wait)
+                self.wfile.write(b"".join(packets[first:first + piece]))
+                self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the player went away: it stopped or changed channels
 
     def stream_radio(self, send_body, cut=False):
         """A live radio stream as MMS over HTTP. The client asks twice: first for
@@ -550,6 +605,14 @@ def main():
                         help="answer this share of requests (0 to 1) with a random fault")
     parser.add_argument("--fault-seed", type=int, default=1, metavar="N",
                         help="seed of the random faults' sequence")
+    parser.add_argument("--alternate", action="append", default=[], metavar="GLOB",
+                        help="serve a clip of another picture (colour bars) for these addresses")
+    parser.add_argument("--paced", action="append", default=[], metavar="GLOB",
+                        help="send the clip of these addresses at its own pace, as a live source")
+    parser.add_argument("--burst-seconds", type=float, default=0.0,
+                        help="a paced clip's first N seconds go at once (default 0)")
+    parser.add_argument("--jitter-ms", type=float, default=0.0,
+                        help="each piece of a paced clip late by up to N ms at random (default 0)")
     parser.add_argument("--clips", metavar="DIR",
                         help="the folder of the clips (default: $XDG_CACHE_HOME/vimora/sample-clips)")
     parser.add_argument("--prepare", action="store_true",

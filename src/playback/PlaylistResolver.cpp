@@ -33,8 +33,21 @@ PlaylistResolver::PlaylistResolver(QObject* parent)
 
 PlaylistResolver::~PlaylistResolver() = default;
 
+void PlaylistResolver::cancel()
+{
+    // Aborting finishes the reply at once; its result is no longer taken.
+    if (QNetworkReply* reply = std::exchange(m_reply, nullptr)) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    m_slots.clear();
+    m_done = true;
+}
+
 void PlaylistResolver::resolve(const QString& url)
 {
+    cancel();
     m_slots = {{{}, url, 0}};
     m_seen.clear();
     m_playlists.clear();
@@ -55,6 +68,7 @@ void PlaylistResolver::fetchNext()
         m_seen.insert(addressKey(slot.ref));
         const QUrl url = QUrl(slot.ref).scheme().isEmpty() ? QUrl::fromLocalFile(slot.ref) : QUrl(slot.ref);
         QNetworkReply* reply = m_network->get(QNetworkRequest(url));
+        m_reply = reply;
         // A body larger than any playlist is media (or a stream) under a
         // playlist's name: no more of it is read here.
         connect(reply, &QNetworkReply::readyRead, reply, [reply] {
@@ -76,6 +90,7 @@ void PlaylistResolver::fetchNext()
 void PlaylistResolver::take(QNetworkReply* reply, const Pending& pending)
 {
     reply->deleteLater();
+    m_reply = nullptr;
     qsizetype at = -1;
     for (qsizetype i = 0; i < m_slots.size() && at < 0; ++i)
         if (m_slots[i].ref == pending.url && m_slots[i].depth == pending.depth)

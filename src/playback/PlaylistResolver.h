@@ -15,7 +15,8 @@ class QNetworkReply;
 // playlist, in place up to MaxDepth levels, never the same playlist twice (nor
 // hands a playlist to the engine), and gives each entry's alternatives in order.
 // An address that does not answer with a playlist is handed on as it is; one
-// that cannot be read at all gives no entries.
+// that cannot be read at all gives no entries. One resolver serves a session:
+// it keeps one network access manager (and so its connections) for every read.
 class PlaylistResolver : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +26,11 @@ public:
     explicit PlaylistResolver(QObject* parent = nullptr);
     ~PlaylistResolver() override;
 
-    // Starts reading; resolved() follows once, later, on this thread.
+    // Starts reading, in place of any read under way; resolved() follows once,
+    // later, on this thread.
     void resolve(const QString& url);
+    // Ends the read under way: no resolved() comes of it.
+    void cancel();
 
 signals:
     void resolved(const QList<QStringList>& entries);
@@ -40,6 +44,7 @@ private:
     void take(QNetworkReply* reply, const Pending& pending);
 
     QNetworkAccessManager* m_network;
+    QNetworkReply* m_reply = nullptr;  // the read under way, if any
     // Entries found so far, and what still has to be read, in play order: an
     // entry reference, or an entry's address that names a playlist, is read
     // where it stands. A slot with a `ref` still to read keeps in

@@ -6,8 +6,8 @@
 
 // Owning handles for the engine's objects: each releases its object with the
 // engine's own release function. The engine counts references itself (a player
-// holds its instance, a list player its player), so the handles may go in any
-// order; an object's last holder frees it.
+// holds its instance and its media), so the handles may go in any order; an
+// object's last holder frees it.
 namespace Vlc {
 
 template <class T, void (*Release)(T*)>
@@ -17,10 +17,7 @@ struct Releaser {
 
 using Instance = std::unique_ptr<libvlc_instance_t, Releaser<libvlc_instance_t, libvlc_release>>;
 using Media = std::unique_ptr<libvlc_media_t, Releaser<libvlc_media_t, libvlc_media_release>>;
-using MediaList = std::unique_ptr<libvlc_media_list_t, Releaser<libvlc_media_list_t, libvlc_media_list_release>>;
 using Player = std::unique_ptr<libvlc_media_player_t, Releaser<libvlc_media_player_t, libvlc_media_player_release>>;
-using ListPlayer =
-    std::unique_ptr<libvlc_media_list_player_t, Releaser<libvlc_media_list_player_t, libvlc_media_list_player_release>>;
 
 // Listens to some events of one event manager for its lifetime. Detaching waits
 // for a callback that runs on an engine thread to return, so once the

@@ -45,10 +45,6 @@ const libvlc_event_e kPlayerEvents[] = {
     libvlc_MediaPlayerPaused,  libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError,
     libvlc_MediaPlayerVout,
 };
-const libvlc_event_e kListPlayerEvents[] = {
-    libvlc_MediaListPlayerPlayed,
-    libvlc_MediaListPlayerStopped,
-};
 
 // An address that shows no sign of opening within this time gives way to the
 // next alternative.
@@ -68,32 +64,19 @@ struct VlcSession::Engine {
     explicit Engine(VlcSession* session)
         : maker(session, [session](Vlc::Instance made) {
             session->m_engine->instance = std::move(made);
-            session->m_engine->failed = !session->m_engine->instance;
-            session->playPendingAddress();
+            session->engineMade();
         })
     {
     }
     Vlc::Instance instance;
     bool failed = false;
-    VlcInstanceMaker maker;  // last: waited for before the instance goes
-};
-
-// One address in the engine. The first two members are what the engine's
-// callbacks are given; the subscriptions come last, so they are detached before
-// the players are released and no callback runs while they stop.
-struct VlcSession::Load {
-    Load(VlcSession* session, quint64 generation, quint64 attempt)
-        : session(session), generation(generation), attempt(attempt)
-    {
-    }
-    VlcSession* session;
-    quint64 generation;
-    quint64 attempt;
-    Vlc::MediaList list;
+    // The one player of the session and its video output: a new address changes
+    // what it plays, so the picture of the last one stays until the next one's
+    // first frame. The subscription comes after the player, so it is detached
+    // before the player is released and no callback runs while it stops.
     Vlc::Player player;
-    Vlc::ListPlayer listPlayer;
-    std::optional<Vlc::Subscription> playerEvents;
-    std::optional<Vlc::Subscription> listEvents;
+    std::optional<Vlc::Subscription> events;
+    VlcInstanceMaker maker;  // last: waited for before the instance goes
 };
 
 VlcSession::VlcSession(PlayerModel& model, const QStringList& extraArguments, QObject* parent)
@@ -111,18 +94,31 @@ VlcSession::VlcSession(PlayerModel& model, const QStringList& extraArguments, QO
     m_openingTimer.setInterval(kOpeningTimeoutMs);
     connect(&m_openingTimer, &QTimer::timeout, this, [this] {
         const int state = m_model.state();
-        if (m_load && (state == MediaPlayer::Transitioning || state == MediaPlayer::Buffering))
+        if (m_loaded && (state == MediaPlayer::Transitioning || state == MediaPlayer::Buffering))
             handle(EngineEvent::Error, 0);
     });
 }
 
-// The address's engine objects go first (see the members' order): once they are
-// released no engine thread can reach this object; events already queued for it
-// are dropped with it.
+// The engine's player goes first: once it is released no engine thread can reach
+// this object; events already queued for it are dropped with it.
 VlcSession::~VlcSession()
 {
     m_clock->cancel(m_reconnectCall);
     m_clock->cancel(m_noticeCall);
+    m_engine->events.reset();
+    m_engine->player.reset();
+}
+
+void VlcSession::engineMade()
+{
+    if (m_engine->instance)
+        m_engine->player.reset(libvlc_media_player_new(m_engine->instance.get()));
+    m_engine->failed = !m_engine->player;
+    if (m_engine->player) {
+        m_engine->events.emplace(libvlc_media_player_event_manager(m_engine->player.get()), kPlayerEvents,
+                                 &VlcSession::onEngineEvent, this);
+    }
+    playPendingAddress();
 }
 
 bool VlcSession::isLiveAddress(const QString& url)
@@ -169,7 +165,12 @@ void VlcSession::setVideoSurface(VlcVideoSurface* surface)
 
 bool VlcSession::hasEngine() const
 {
-    return m_engine->instance != nullptr;
+    return m_engine->player != nullptr;
+}
+
+libvlc_media_player_t* VlcSession::player() const
+{
+    return m_engine->player.get();
 }
 
 void VlcSession::setURL(const QString& url)
@@ -190,10 +191,10 @@ void VlcSession::startAddress()
 {
     const QString url = m_model.address();
     if (AsxPlaylist::isPlaylistAddress(url)) {
-        m_resolver = std::make_unique<PlaylistResolver>();
-        const quint64 generation = m_model.generation();
-        connect(m_resolver.get(), &PlaylistResolver::resolved, this,
-                [this, generation](const QList<QStringList>& entries) { entriesResolved(generation, entries); });
+        if (!m_resolver) {
+            m_resolver = std::make_unique<PlaylistResolver>();
+            connect(m_resolver.get(), &PlaylistResolver::resolved, this, &VlcSession::entriesResolved);
+        }
         m_resolver->resolve(url);
         return;
     }
@@ -204,6 +205,7 @@ void VlcSession::startAddress()
 void VlcSession::close()
 {
     dropAddress();
+    clearPicture();
     m_status.startAddress(QString(), false);
     m_model.startLoad(QString(), MediaPlayer::Stopped);
 }
@@ -211,6 +213,7 @@ void VlcSession::close()
 void VlcSession::stop()
 {
     dropAddress();
+    clearPicture();
     const QString url = m_model.address();
     m_status.startAddress(url, isLiveAddress(url), m_model.title());
     m_model.startLoad(url, MediaPlayer::Stopped, m_model.title());
@@ -226,25 +229,32 @@ void VlcSession::dropAddress()
         m_check->cancel();
 }
 
+void VlcSession::clearPicture()
+{
+    if (hasEngine())
+        libvlc_media_player_stop(player());
+}
+
 void VlcSession::dropLoad()
 {
-    m_load.reset();
+    // What the player plays goes on until the next address is handed to it
+    // (which stops it), so that nothing stands between a new address and its
+    // first request; its events are no longer taken.
+    m_loaded = false;
     // Events of the dropped load still queued are not taken for the next.
     ++m_attempt;
     m_played = false;
     m_openingTimer.stop();
     m_entries.clear();
     m_entry = m_alternative = 0;
-    // It may be the one signalling now.
-    if (m_resolver) {
-        m_resolver->disconnect(this);
-        m_resolver.release()->deleteLater();
-    }
+    // The read of the dropped address gives nothing more.
+    if (m_resolver)
+        m_resolver->cancel();
 }
 
-void VlcSession::entriesResolved(quint64 generation, const QList<QStringList>& entries)
+void VlcSession::entriesResolved(const QList<QStringList>& entries)
 {
-    if (generation != m_model.generation() || m_model.state() != MediaPlayer::Transitioning)
+    if (m_model.state() != MediaPlayer::Transitioning)
         return;
     m_entries = entries;
     m_entry = m_alternative = 0;
@@ -266,7 +276,7 @@ bool VlcSession::advance(bool nextEntry)
     } else {
         return false;
     }
-    m_load.reset();
+    m_loaded = false;
     m_openingTimer.stop();
     m_model.setState(MediaPlayer::Transitioning);
     play();
@@ -275,26 +285,26 @@ bool VlcSession::advance(bool nextEntry)
 
 void VlcSession::togglePause()
 {
-    if (!m_load || m_model.state() == MediaPlayer::Stopped) {
+    if (!m_loaded || m_model.state() == MediaPlayer::Stopped) {
         // After a stop or the end the address plays again from its start, under
         // the same name.
         if (!m_model.address().isEmpty())
             load(m_model.address(), m_model.title());
         return;
     }
-    libvlc_media_list_player_set_pause(m_load->listPlayer.get(), m_model.state() == MediaPlayer::Paused ? 0 : 1);
+    libvlc_media_player_set_pause(player(), m_model.state() == MediaPlayer::Paused ? 0 : 1);
 }
 
 void VlcSession::seek(double position)
 {
-    if (m_load && libvlc_media_player_is_seekable(m_load->player.get()))
-        libvlc_media_player_set_position(m_load->player.get(), float(position));
+    if (m_loaded && libvlc_media_player_is_seekable(player()))
+        libvlc_media_player_set_position(player(), float(position));
 }
 
 void VlcSession::seekTo(qint64 timeMs)
 {
-    if (m_load && progress().seekable)
-        libvlc_media_player_set_time(m_load->player.get(), qMax<qint64>(0, timeMs));
+    if (m_loaded && progress().seekable)
+        libvlc_media_player_set_time(player(), qMax<qint64>(0, timeMs));
 }
 
 void VlcSession::setVolume(int volume)
@@ -317,17 +327,17 @@ void VlcSession::setMuted(bool muted)
 void VlcSession::setStretchToFit(bool on)
 {
     m_stretchToFit = on;
-    if (m_load)
-        libvlc_video_set_scale(m_load->player.get(), on ? 0.0f : 1.0f);
+    if (hasEngine())
+        libvlc_video_set_scale(player(), on ? 0.0f : 1.0f);
 }
 
 VlcSession::Progress VlcSession::progress() const
 {
-    if (!m_load)
+    if (!m_loaded)
         return {};
-    libvlc_media_player_t* player = m_load->player.get();
-    return shownProgress(libvlc_media_player_get_time(player), libvlc_media_player_get_length(player),
-                         libvlc_media_player_is_seekable(player) != 0,
+    libvlc_media_player_t* engine = player();
+    return shownProgress(libvlc_media_player_get_time(engine), libvlc_media_player_get_length(engine),
+                         libvlc_media_player_is_seekable(engine) != 0,
                          // A stream, not a playlist: what a playlist names may be a recording.
                          isLiveAddress(m_engineAddress));
 }
@@ -343,7 +353,7 @@ VlcSession::Progress VlcSession::shownProgress(qint64 timeMs, qint64 lengthMs, b
 void VlcSession::playPendingAddress()
 {
     // An address set before the engine existed, and neither stopped nor closed since.
-    if (!m_load && m_model.state() == MediaPlayer::Transitioning)
+    if (!m_loaded && m_model.state() == MediaPlayer::Transitioning)
         play();
 }
 
@@ -351,58 +361,54 @@ void VlcSession::playPendingAddress()
 // for it. A failure of the engine ends in Stopped.
 void VlcSession::play()
 {
-    if (m_load || m_entries.isEmpty() || (!hasEngine() && !m_engine->failed))
+    if (m_loaded || m_entries.isEmpty() || (!hasEngine() && !m_engine->failed))
         return;
     const QString url = m_entries[m_entry].value(m_alternative);
     libvlc_instance_t* instance = m_engine->instance.get();
     Vlc::Media media;
-    if (instance) {
+    if (hasEngine() && !url.isEmpty()) {
         media.reset(hasScheme(url)
                         ? libvlc_media_new_location(instance, url.toUtf8().constData())
                         : libvlc_media_new_path(instance, QDir::toNativeSeparators(url).toUtf8().constData()));
     }
     m_engineAddress = url;
-    auto load = std::make_unique<Load>(this, m_model.generation(), ++m_attempt);
-    if (media) {
-        load->list.reset(libvlc_media_list_new(instance));
-        load->player.reset(libvlc_media_player_new(instance));
-        load->listPlayer.reset(libvlc_media_list_player_new(instance));
-    }
-    if (url.isEmpty() || !load->list || !load->player || !load->listPlayer
-        || libvlc_media_list_add_media(load->list.get(), media.get()) != 0) {
+    if (!media) {
         if (!advance(false))
             finish();
         return;
     }
-    libvlc_media_list_player_set_media_player(load->listPlayer.get(), load->player.get());
-    libvlc_media_list_player_set_media_list(load->listPlayer.get(), load->list.get());
+    libvlc_media_player_t* engine = player();
+    // Stops what the player played (its thread is joined here, so no event of it
+    // comes later) and keeps its video output for this address.
+    libvlc_media_player_set_media(engine, media.get());
+    {
+        const std::lock_guard lock(m_tagMutex);
+        m_tag = {m_model.generation(), ++m_attempt};
+    }
     if (m_surface)
-        m_surface->attach(load->player.get());
-    libvlc_video_set_scale(load->player.get(), m_stretchToFit ? 0.0f : 1.0f);
-    load->playerEvents.emplace(libvlc_media_player_event_manager(load->player.get()), kPlayerEvents,
-                               &VlcSession::onEngineEvent, load.get());
-    load->listEvents.emplace(libvlc_media_list_player_event_manager(load->listPlayer.get()), kListPlayerEvents,
-                             &VlcSession::onEngineEvent, load.get());
-    m_load = std::move(load);
+        m_surface->attach(engine);
+    libvlc_video_set_scale(engine, m_stretchToFit ? 0.0f : 1.0f);
+    m_loaded = true;
     applyAudio();
     m_buffered = 0;
     m_openingTimer.start();
-    libvlc_media_list_player_play(m_load->listPlayer.get());
+    libvlc_media_player_play(engine);
 }
 
 void VlcSession::applyAudio()
 {
-    if (!m_load)
+    if (!m_loaded)
         return;
-    libvlc_audio_set_volume(m_load->player.get(), m_model.volume());
-    libvlc_audio_set_mute(m_load->player.get(), m_muted ? 1 : 0);
+    libvlc_audio_set_volume(player(), m_model.volume());
+    libvlc_audio_set_mute(player(), m_muted ? 1 : 0);
 }
 
-// Engine thread: copy what is needed and pass it on. The load outlives every call
-// of this function (its subscriptions are detached before it dies).
+// Engine thread: copy what is needed and pass it on, under the tag of the load
+// in play. The session outlives every call of this function (the subscription is
+// detached before it dies).
 void VlcSession::onEngineEvent(const libvlc_event_t* event, void* data)
 {
-    const auto* load = static_cast<const Load*>(data);
+    auto* session = static_cast<VlcSession*>(data);
     EngineEvent kind;
     float value = 0;
     switch (event->type) {
@@ -415,15 +421,21 @@ void VlcSession::onEngineEvent(const libvlc_event_t* event, void* data)
     case libvlc_MediaPlayerPaused: kind = EngineEvent::Paused; break;
     case libvlc_MediaPlayerEndReached: kind = EngineEvent::EndReached; break;
     case libvlc_MediaPlayerEncounteredError: kind = EngineEvent::Error; break;
-    case libvlc_MediaListPlayerPlayed:
-    case libvlc_MediaListPlayerStopped: kind = EngineEvent::ListEnded; break;
     case libvlc_MediaPlayerVout:
         kind = EngineEvent::Video;
         value = float(event->u.media_player_vout.new_count);
         break;
     default: return;
     }
-    load->session->post(load->generation, load->attempt, kind, value);
+    Tag tag;
+    {
+        const std::lock_guard lock(session->m_tagMutex);
+        tag = session->m_tag;
+    }
+    session->post(tag.generation, tag.attempt, kind, value);
+    // The player holds one address: its end is the end of the list.
+    if (kind == EngineEvent::EndReached)
+        session->post(tag.generation, tag.attempt, EngineEvent::ListEnded, 0);
 }
 
 void VlcSession::postEngineEvent(quint64 generation, EngineEvent event, float value)
@@ -480,9 +492,10 @@ void VlcSession::handle(EngineEvent event, float value)
         m_model.setState(MediaPlayer::Paused);
         break;
     case EngineEvent::EndReached:
-        // The next entry of a playlist; else the end, reported by ListEnded
-        // (which may come first).
-        if (m_model.state() != MediaPlayer::Stopped && advance(true))
+        // The items of what the engine read as a playlist of its own (an m3u,
+        // say), or the next entry of a playlist; else the end, reported by
+        // ListEnded (which may come first).
+        if (m_model.state() != MediaPlayer::Stopped && (playItemsFound() || advance(true)))
             break;
         if (m_model.state() != MediaPlayer::Stopped)
             m_model.setState(MediaPlayer::Transitioning);
@@ -525,6 +538,7 @@ void VlcSession::finish()
         }
         m_status.setReconnect(0, 0);
         m_status.setFailure(PlayerStatus::Failure::Unavailable);
+        clearPicture();
         return;
     }
     // A file that is no clip opens, "plays" and ends at once, without a track.
@@ -532,12 +546,46 @@ void VlcSession::finish()
         failed();
 }
 
+bool VlcSession::playItemsFound()
+{
+    if (!m_loaded || m_entries.isEmpty())
+        return false;
+    const Vlc::Media media(libvlc_media_player_get_media(player()));
+    libvlc_media_list_t* items = media ? libvlc_media_subitems(media.get()) : nullptr;
+    if (!items)
+        return false;
+    QStringList known;
+    for (const QStringList& entry : std::as_const(m_entries))
+        known << entry;
+    QList<QStringList> found;
+    libvlc_media_list_lock(items);
+    for (int i = 0; i < libvlc_media_list_count(items); ++i) {
+        const Vlc::Media item(libvlc_media_list_item_at_index(items, i));
+        char* mrl = item ? libvlc_media_get_mrl(item.get()) : nullptr;
+        const QString address = QString::fromUtf8(mrl);
+        libvlc_free(mrl);
+        // An item already among the entries (the playlist itself, say) would
+        // go round for ever.
+        if (!address.isEmpty() && !known.contains(address)) {
+            known << address;
+            found << QStringList{address};
+        }
+    }
+    libvlc_media_list_unlock(items);
+    libvlc_media_list_release(items);
+    if (found.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        m_entries.insert(m_entry + 1 + i, found[i]);
+    return advance(true);
+}
+
 bool VlcSession::foundTracks() const
 {
     // Without the engine's media nothing tells otherwise.
-    if (!m_load)
+    if (!m_loaded)
         return true;
-    const Vlc::Media media(libvlc_media_player_get_media(m_load->player.get()));
+    const Vlc::Media media(libvlc_media_player_get_media(player()));
     if (!media)
         return true;
     libvlc_media_track_t** tracks = nullptr;
@@ -561,6 +609,7 @@ void VlcSession::reconnect()
 // it has the file).
 void VlcSession::failed()
 {
+    clearPicture();
     const QString url = m_model.address();
     if (isLiveAddress(url) || !url.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
         m_status.setFailure(PlayerStatus::Failure::Unavailable);

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class EngineClock;
 class HttpStatusCheck;
@@ -18,19 +19,25 @@ class PlaylistResolver;
 class SystemEngineClock;
 class VlcVideoSurface;
 struct libvlc_event_t;
+struct libvlc_media_player_t;
 
-// The player's engine side: the libVLC instance and, for the address in play, a
-// media-list player (so a playlist such as .asx goes on into its entries), each
-// held by an owning handle. It writes the player's model (state, address,
-// generation) and nothing else of the GUI.
+// The player's engine side: the libVLC instance and one media player for the
+// session, each held by an owning handle. A new address changes what the player
+// plays rather than making a new one, so its video output lives on and the last
+// picture of the previous address stays on show until the first of the next (a
+// stop, a close or a failure clears it). It writes the player's model (state,
+// address, generation) and nothing else of the GUI.
 //
 // The instance is made on a thread of its own once startEngine() is called; an
 // address set before it exists starts as soon as it does. Every set-URL, stop
-// and close starts a new generation of the model, and the engine objects of an
-// address carry the generation they were made for. Engine events are copied on
-// the engine's threads, queued (a burst of buffering reports merged into its
-// latest) and handled on the GUI thread, where events of an older generation are
-// dropped: a late "ended" of the previous address never ends the next one.
+// and close starts a new generation of the model. The player's events carry the
+// tag (generation and load) of the address in play, which changes only while
+// the player plays nothing: handing it a new address stops the old one and waits
+// for its thread. What the player played before goes on until then, its events
+// no longer taken. Engine events are copied on the engine's threads, queued (a
+// burst of buffering reports merged into its latest) and handled on the GUI
+// thread, where events of an older generation are dropped: a late "ended" of the
+// previous address never ends the next one.
 //
 // A playlist address (.asx) is read by the session itself (PlaylistResolver):
 // the engine is handed its entries' concrete addresses one after the other, and
@@ -113,7 +120,7 @@ public:
     bool stretchToFit() const { return m_stretchToFit; }
 
     // Whether an address is loaded in the engine.
-    bool isLoaded() const { return m_load != nullptr; }
+    bool isLoaded() const { return m_loaded; }
     Progress progress() const;
 
     // Where the engine's callbacks hand over their events, on the engine's own
@@ -142,8 +149,17 @@ signals:
     void buffering(int percent);
 
 private:
-    struct Load;
+    // Which load of which generation the engine's events belong to.
+    struct Tag {
+        quint64 generation = 0;
+        quint64 attempt = 0;
+    };
 
+    // The instance is made (or failed): the player and its subscription follow.
+    void engineMade();
+    libvlc_media_player_t* player() const;
+    // Stops the player and ends its video output: the surface shows black.
+    void clearPicture();
     static void onEngineEvent(const libvlc_event_t* event, void* data);
     void takeEngineEvents();
     void handle(EngineEvent event, float value);
@@ -153,7 +169,7 @@ private:
     void load(const QString& url, const QString& title);
     void startAddress();
     void play();
-    void entriesResolved(quint64 generation, const QList<QStringList>& entries);
+    void entriesResolved(const QList<QStringList>& entries);
     // Moves to the next alternative (or the next entry when `nextEntry`, or when
     // the entry has none left) and plays it; false when the list is done.
     bool advance(bool nextEntry);
@@ -163,6 +179,10 @@ private:
     void finish();
     void reconnect();
     void failed();
+    // Plays on into the items the engine found in the address it played (a
+    // playlist of a kind the engine reads itself), placed as the next entries;
+    // false when it found none that are not entries already.
+    bool playItemsFound();
     // Whether the engine found a sound or picture track in what it played.
     bool foundTracks() const;
     void post(quint64 generation, quint64 attempt, EngineEvent event, float value);
@@ -178,7 +198,9 @@ private:
     // The instance and its maker; destroyed after the address's engine objects.
     struct Engine;
     std::unique_ptr<Engine> m_engine;
-    std::unique_ptr<Load> m_load;
+    bool m_loaded = false;  // the player has the address (an alternative of it) to play
+    std::mutex m_tagMutex;
+    Tag m_tag;  // read by the engine's threads under m_tagMutex
 
     // The concrete addresses of the model's address: entries, each with its
     // alternatives; empty while a playlist is read.

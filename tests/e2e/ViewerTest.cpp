@@ -10,6 +10,7 @@
 #include "playback/PlayerControlBar.h"
 #include "playback/VlcMediaPlayer.h"
 #include "playback/VlcPlayerView.h"
+#include "playback/VlcSession.h"
 #include "support/RealPointer.h"
 #include "support/SampleServer.h"
 #include "support/ScreenPixels.h"
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QTcpServer>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +49,7 @@ protected:
                               QStringLiteral("--not-found"), QStringLiteral("*missing*"), QStringLiteral("--not-found"),
                               QStringLiteral("*/dzrb"), QStringLiteral("--slow-seconds"), QString::number(kStallSeconds),
                               QStringLiteral("--tiny"), QStringLiteral("*/_cut/*"), QStringLiteral("--tiny-seconds"),
-                              QStringLiteral("2")}))
+                              QStringLiteral("2"), QStringLiteral("--alternate"), QStringLiteral("*/live2.wmv")}))
             return;
         // libVLC reads the proxy from the environment when its instance starts;
         // the web engine from the application proxy.
@@ -281,6 +283,78 @@ TEST_F(Viewer, TheLivePhotoInThePlayerStaysOnScreen)
     // Longer than a picture lasts as a clip by the engine's own default (10 s).
     QTest::qWait(12000);
     EXPECT_GT(shareOf(screenPixels(middle), qRgb(40, 160, 60)), 0.5) << "still shown";
+}
+
+// A zap changes what the one player plays: the picture of the channel before
+// stays on screen until the next channel's first picture (the two streams look
+// different: a test pattern and colour bars), never black in between; a channel
+// that fails takes the picture away once the status line says it failed.
+TEST_F(Viewer, AZapKeepsThePictureUntilTheNextChannelShowsOrFails)
+{
+    start();
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    const QWidget* surface = window->findChild<QWidget*>(QStringLiteral("videoSurface"));
+    ASSERT_NE(surface, nullptr);
+    const QRect video = QRect(surface->mapTo(window.get(), QPoint(0, 0)), surface->size()).adjusted(8, 8, -8, -8);
+    const auto picture = [&] { return ScreenPixels::of(window.get(), video); };
+    const auto playAndTake = [&](const char* button) {
+        click(button);
+        EXPECT_TRUE(TestSupport::waitFor([&] {
+            return player->playState() == MediaPlayer::Playing && shareOf(picture(), qRgb(0, 0, 0)) < 0.5;
+        }, 20000)) << button;
+        QTest::qWait(500);
+        return picture();
+    };
+    const QImage first = playAndTake("DaxmoorLive1");
+    const QImage second = playAndTake("DaxmoorLive2");
+    ASSERT_LT(agreement(first, second), 0.5) << "the two channels look alike";
+
+    enum Seen { Black, First, Second };
+    const auto seen = [&](const QImage& image) {
+        if (shareOf(image, qRgb(0, 0, 0)) > 0.9)
+            return Black;
+        return agreement(image, first) > agreement(image, second) ? First : Second;
+    };
+    // What the screen shows from the input on, read as often as it can be,
+    // until `done` holds or 20 s have gone.
+    const auto watch = [&](const std::function<void()>& input, const std::function<bool(Seen)>& done) {
+        QList<Seen> shown;
+        input();
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000) {
+            shown << seen(picture());
+            if (done(shown.last()))
+                break;
+        }
+        return shown;
+    };
+
+    struct Zap {
+        const char* button;
+        Seen to;
+    };
+    for (const Zap& zap : {Zap{"DaxmoorLive1", First}, Zap{"DaxmoorLive2", Second}, Zap{"DaxmoorLive1", First}}) {
+        SCOPED_TRACE(zap.button);
+        const QList<Seen> shown = watch([&] { click(zap.button); }, [&](Seen s) { return s == zap.to; });
+        EXPECT_EQ(shown.last(), zap.to);
+        EXPECT_FALSE(shown.contains(Black)) << "black between the channels";
+        ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    }
+
+    // A channel that is not there: the picture before stays while the player
+    // tries, and goes once the failure is told.
+    bool toldBeforeBlack = true;
+    const QList<Seen> shown = watch(
+        [&] { player->setURL(QStringLiteral("http://live.daxmoor.example/missing.asx")); },
+        [&](Seen s) {
+            if (s == Black)
+                toldBeforeBlack = player->session()->status().failure() != PlayerStatus::Failure::None;
+            return s == Black;
+        });
+    EXPECT_EQ(shown.last(), Black) << "the failed channel's picture is taken away";
+    EXPECT_TRUE(toldBeforeBlack) << "black before the status line told the failure";
+    EXPECT_EQ(player->session()->status().failure(), PlayerStatus::Failure::Unavailable);
 }
 
 // A radio station's mms:// address reaches the player, which plays it from the

@@ -186,6 +186,28 @@ TEST_F(VlcPlayerTest, PlaysThePlaylistEntryOfAnAsxFile)
     EXPECT_EQ(states.count(MediaPlayer::Stopped), 1);
 }
 
+// A playlist of a kind the engine reads itself (m3u) plays on into its items;
+// one that names itself ends once, without going round.
+TEST_F(VlcPlayerTest, PlaysTheItemsOfAPlaylistTheEngineReads)
+{
+    showView();
+    const QString item = QUrl::fromLocalFile(shortClip).toString();
+    player->setURL(writeFile(QStringLiteral("clips.m3u"), "#EXTM3U\n" + item.toUtf8() + "\n"));
+    ASSERT_TRUE(waitFor([&] {
+        return player->playState() == MediaPlayer::Playing && session().engineAddress() == item;
+    })) << session().engineAddress().toStdString();
+    ASSERT_TRUE(waitForState(MediaPlayer::Stopped));
+    EXPECT_EQ(states.count(MediaPlayer::Stopped), 1);
+
+    const QString self = mediaPath(QStringLiteral("self.m3u"));
+    writeFile(QStringLiteral("self.m3u"), "#EXTM3U\n" + QUrl::fromLocalFile(self).toString().toUtf8() + "\n");
+    states.clear();
+    player->setURL(self);
+    ASSERT_TRUE(waitForState(MediaPlayer::Stopped));
+    EXPECT_FALSE(waitFor([&] { return player->playState() != MediaPlayer::Stopped; }, 1000));
+    EXPECT_EQ(states.count(MediaPlayer::Stopped), 1);
+}
+
 TEST_F(VlcPlayerTest, AnAddressThatCannotBeOpenedEndsStoppedWithoutADialog)
 {
     // The engine follows http_proxy; a proxy that answers any host would serve these.
@@ -250,6 +272,37 @@ TEST_F(VlcPlayerTest, EventsOfAnOlderGenerationAreDropped)
     // The same events of the address in play do end it.
     injectFromEngineThread(session(), {{generation(), Event::EndReached}, {generation(), Event::ListEnded}});
     EXPECT_TRUE(waitForState(MediaPlayer::Stopped, 1000));
+}
+
+// The playlist reader serves the session: a new address ends the read under
+// way (its connection is closed), and an answer that came late plays nothing.
+TEST_F(VlcPlayerTest, AReadOfAPlaylistEndsWithTheNextAddress)
+{
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    showView();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QPointer<QTcpSocket> held;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] { held = server.nextPendingConnection(); });
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+    player->setURL(base + QStringLiteral("held.asx"));
+    ASSERT_TRUE(waitFor([&] { return held && held->bytesAvailable() > 0; }));
+
+    player->setURL(shortClip);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+    const QByteArray playlist =
+        "<asx version=\"3.0\"><entry><ref href=\"" + (base + "late.wmv").toUtf8() + "\"/></entry></asx>";
+    if (held && held->state() == QAbstractSocket::ConnectedState) {
+        held->write("HTTP/1.1 200 OK\r\nContent-Type: video/x-ms-asf\r\nContent-Length: "
+                    + QByteArray::number(playlist.size()) + "\r\n\r\n" + playlist);
+        held->flush();
+    }
+    EXPECT_TRUE(waitFor([&] { return !held || held->state() == QAbstractSocket::UnconnectedState; }, 3000))
+        << "the read was left open";
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(player->URL(), shortClip);
+    EXPECT_EQ(session().engineAddress(), shortClip);
 }
 
 TEST_F(VlcPlayerTest, BufferingReportsMergeIntoTheLatestBetweenStateEvents)
