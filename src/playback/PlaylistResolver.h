@@ -23,6 +23,9 @@ public:
     static constexpr int FetchTimeoutMs = 15000;
 
     explicit PlaylistResolver(QObject* parent = nullptr);
+    // Reads through `network`, which the caller keeps, in place of a manager of
+    // its own (a test answers the fetches itself).
+    explicit PlaylistResolver(QNetworkAccessManager* network, QObject* parent = nullptr);
     ~PlaylistResolver() override;
 
     // Starts reading; resolved() follows once, later, on this thread.
