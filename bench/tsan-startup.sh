@@ -32,7 +32,7 @@ export TSAN_OPTIONS="suppressions=$PWD/tests/sanitize/tsan.supp:log_path=$out/re
 
 server_log="$out/server.log"
 : >"$server_log"
-coproc server { exec python3 tools/sample_server.py --port 0 --log "$server_log"; }
+coproc server { exec python3 tools/sample_server.py --port 0 --log "$server_log" 2>/dev/null; }
 server_pid=$server_PID
 read -r word port <&"${server[0]}"
 [ "$word" = PORT ] || { echo "the sample server did not start" >&2; exit 1; }
