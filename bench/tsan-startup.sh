@@ -28,7 +28,7 @@ binary="$PWD/build-tsan/vimora"
 out="$PWD/build-tsan/tsan-startup"
 rm -rf "$out"
 mkdir -p "$out"
-export TSAN_OPTIONS="suppressions=$PWD/tests/sanitize/tsan.supp:log_path=$out/report:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
+export TSAN_OPTIONS="suppressions=$PWD/tests/sanitize/tsan.supp:log_path=$out/report:second_deadlock_stack=1:ignore_noninstrumented_modules=1:die_after_fork=0"
 
 server_log="$out/server.log"
 : >"$server_log"
