@@ -31,6 +31,12 @@ PlaylistResolver::PlaylistResolver(QObject* parent)
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
+PlaylistResolver::PlaylistResolver(QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent)
+    , m_network(network)
+{
+}
+
 PlaylistResolver::~PlaylistResolver() = default;
 
 void PlaylistResolver::cancel()

@@ -24,6 +24,9 @@ public:
     static constexpr int FetchTimeoutMs = 15000;
 
     explicit PlaylistResolver(QObject* parent = nullptr);
+    // Reads through `network`, which the caller keeps, in place of a manager of
+    // its own (a test answers the fetches itself).
+    explicit PlaylistResolver(QNetworkAccessManager* network, QObject* parent = nullptr);
     ~PlaylistResolver() override;
 
     // Starts reading, in place of any read under way; resolved() follows once,
