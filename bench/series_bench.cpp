@@ -64,9 +64,10 @@ Memory memoryNow()
     std::ifstream status("/proc/self/status");
     std::string key;
     long value = 0;
-    const std::map<std::string, double Memory::*> fields{
-        {"VmRSS:", &Memory::resident}, {"RssAnon:", &Memory::anonymous},
-        {"RssFile:", &Memory::files}, {"VmHWM:", &Memory::peak}};
+    const std::map<std::string, double Memory::*> fields{{"VmRSS:", &Memory::resident},
+                                                         {"RssAnon:", &Memory::anonymous},
+                                                         {"RssFile:", &Memory::files},
+                                                         {"VmHWM:", &Memory::peak}};
     while (status >> key) {
         if (const auto f = fields.find(key); f != fields.end() && status >> value)
             m.*(f->second) = value / 1024.0;
@@ -316,7 +317,9 @@ int benchWhole(Viewer& viewer, int first)
     malloc_trim(0);
     points.emplace_back("at the end, free heap returned", memoryNow());
 
-    std::printf(first > 0 ? "\n| the series from question %d | |\n|---|---|\n" : "\n| a whole series from QAContPlay | |\n|---|---|\n", first);
+    std::printf(first > 0 ? "\n| the series from question %d | |\n|---|---|\n"
+                          : "\n| a whole series from QAContPlay | |\n|---|---|\n",
+                first);
     std::printf("| questions played | %d |\n", questions);
     std::printf("| wall time | %.0f s (%.2f s a question) |\n", wall, questions ? wall / questions : 0.0);
     std::printf("| process CPU | %.1f s (%.1f %% of a core) |\n", cpu, 100 * cpu / wall);

@@ -13,9 +13,9 @@ namespace BuiltInData {
 
 struct Sources {
     WindowLayout::Sources layout;
-    QString catalogue;       // the catalogue's data file
-    QString photos;          // the Photo store's pictures, %1 standing for the index
-    QStringList pictures;    // other pictures the window shows
+    QString catalogue;     // the catalogue's data file
+    QString photos;        // the Photo store's pictures, %1 standing for the index
+    QStringList pictures;  // other pictures the window shows
     Sources();
 };
 

@@ -105,7 +105,8 @@ Outcome read(int argc, const char* const* argv)
             // Qt reads only -style=STYLE in this form; the others take the next argument.
             if (name.substr(0, equals) == "style" && equals + 1 < name.size())
                 continue;
-            return fail("option '" + std::string(arg.substr(0, arg.find('='))) + "' takes its value as the next argument");
+            return fail("option '" + std::string(arg.substr(0, arg.find('=')))
+                        + "' takes its value as the next argument");
         }
         return fail("unknown option '" + std::string(arg) + "'");
     }

@@ -23,26 +23,57 @@ namespace {
 
 // Where two controls overlap, the one earlier here lies on top.
 const char* const kCreationOrder[] = {
-    ControlName::QAContPlayBox, ControlName::BibleButtonBox, ControlName::ButtonBox1, ControlName::MiniViewerButtons,
-    ControlName::List1, ControlName::OrlaTitle, ControlName::Tanong, ControlName::WMPnBrowserBox,
-    ControlName::LinkBox, ControlName::MdemSpdBox, ControlName::LiveBcastBox, ControlName::ExitButton,
-    ControlName::ClipButton, ControlName::ControlsShow, ControlName::ControlsHide, ControlName::videoFitToSize,
-    ControlName::AlwaysOnTop, ControlName::VideoFull, ControlName::MinimizeButton, ControlName::videoDefaultSize,
-    ControlName::Sarado, ControlName::MiniViewer, ControlName::SmallViewer, ControlName::DisplayQuestion,
-    ControlName::OrlaTitle1, ControlName::LargeViewer, ControlName::speed, ControlName::ClipUrl, ControlName::Loc,
-    ControlName::OrlaTitle2, ControlName::SmallScrn, ControlName::BigScrn,
+    ControlName::QAContPlayBox,
+    ControlName::BibleButtonBox,
+    ControlName::ButtonBox1,
+    ControlName::MiniViewerButtons,
+    ControlName::List1,
+    ControlName::OrlaTitle,
+    ControlName::Tanong,
+    ControlName::WMPnBrowserBox,
+    ControlName::LinkBox,
+    ControlName::MdemSpdBox,
+    ControlName::LiveBcastBox,
+    ControlName::ExitButton,
+    ControlName::ClipButton,
+    ControlName::ControlsShow,
+    ControlName::ControlsHide,
+    ControlName::videoFitToSize,
+    ControlName::AlwaysOnTop,
+    ControlName::VideoFull,
+    ControlName::MinimizeButton,
+    ControlName::videoDefaultSize,
+    ControlName::Sarado,
+    ControlName::MiniViewer,
+    ControlName::SmallViewer,
+    ControlName::DisplayQuestion,
+    ControlName::OrlaTitle1,
+    ControlName::LargeViewer,
+    ControlName::speed,
+    ControlName::ClipUrl,
+    ControlName::Loc,
+    ControlName::OrlaTitle2,
+    ControlName::SmallScrn,
+    ControlName::BigScrn,
 };
 
 // What a screen reader calls the panels, and the picture buttons that have no
 // tooltip to be named by (the title pictures, a panel's background). The inner
 // frames that scroll the strips stay unnamed, so a strip is not announced twice.
 const char* const kSpokenNames[][2] = {
-    {ControlName::BibleButtonBox, "Bible collections"}, {ControlName::ButtonBox1, "Topics"},
-    {ControlName::ClipButton, "Clips"}, {ControlName::WMPnBrowserBox, "Video"},
-    {ControlName::LiveBcastBox, "Live channels"}, {ControlName::LiveBcastBgrnd, "Live channels"},
-    {ControlName::MiniViewerButtons, "Mini viewer live channels"}, {ControlName::MdemSpdBox, "Connection speed"},
-    {ControlName::LinkBox, "Links"}, {ControlName::QAContPlayBox, "Question series"},
-    {ControlName::OrlaTitle, "Vimora"}, {ControlName::OrlaTitle1, "Vimora"}, {ControlName::OrlaTitle2, "Vimora"},
+    {ControlName::BibleButtonBox, "Bible collections"},
+    {ControlName::ButtonBox1, "Topics"},
+    {ControlName::ClipButton, "Clips"},
+    {ControlName::WMPnBrowserBox, "Video"},
+    {ControlName::LiveBcastBox, "Live channels"},
+    {ControlName::LiveBcastBgrnd, "Live channels"},
+    {ControlName::MiniViewerButtons, "Mini viewer live channels"},
+    {ControlName::MdemSpdBox, "Connection speed"},
+    {ControlName::LinkBox, "Links"},
+    {ControlName::QAContPlayBox, "Question series"},
+    {ControlName::OrlaTitle, "Vimora"},
+    {ControlName::OrlaTitle1, "Vimora"},
+    {ControlName::OrlaTitle2, "Vimora"},
 };
 
 QLineEdit* textBox(QWidget* parent, const char* name, const QRect& rect, const QString& text)
@@ -178,8 +209,8 @@ void MainWindow::buildQuestionNumber()
 {
     // The question number's box lies in the question series' panel.
     auto* qaBox = findChild<QWidget*>(QLatin1String(ControlName::QAContPlayBox));
-    m_qaNum = textBox(qaBox ? qaBox : this, ControlName::QANum, Units::twipsRect(338, 15, 435, 285),
-                      QStringLiteral("0"));
+    m_qaNum =
+        textBox(qaBox ? qaBox : this, ControlName::QANum, Units::twipsRect(338, 15, 435, 285), QStringLiteral("0"));
     m_qaNum->setAlignment(Qt::AlignCenter);
     m_qaNum->setToolTip(QStringLiteral("Enter Question Number you want to start watching (1-645 only)"));
     QPalette pal = m_qaNum->palette();

@@ -104,10 +104,8 @@ QString MprisService::playbackStatus() const
     case MediaPlayer::Buffering:
     case MediaPlayer::Transitioning:  // connecting: it is about to play
         return QStringLiteral("Playing");
-    case MediaPlayer::Paused:
-        return QStringLiteral("Paused");
-    default:
-        return QStringLiteral("Stopped");
+    case MediaPlayer::Paused: return QStringLiteral("Paused");
+    default: return QStringLiteral("Stopped");
     }
 }
 
@@ -317,9 +315,9 @@ void MprisService::sendChanges()
     m_shown = now;
     if (changed.isEmpty() || !m_registered)
         return;
-    QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(ObjectPath),
-                                                     QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                     QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QLatin1String(ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
     signal << QLatin1String(PlayerInterface) << changed << QStringList();
     m_connection.send(signal);
 }

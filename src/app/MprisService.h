@@ -164,7 +164,7 @@ public:
     QString playbackStatus() const { return m_service.playbackStatus(); }
     // Plays at its own speed only.
     double rate() const { return 1.0; }
-    void setRate(double) {}
+    void setRate(double) { }
     QVariantMap metadata() const { return m_service.metadata(); }
     double volume() const { return m_service.volume(); }
     void setVolume(double volume) { m_service.setVolume(volume); }

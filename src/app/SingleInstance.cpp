@@ -90,10 +90,9 @@ bool SingleInstance::claimOn(const QDBusConnection& bus)
         // The object first, so that whoever sees the name appear finds it there.
         m_mpris = new MprisService(this);
         m_mpris->registerOn(bus);
-        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-            bus.interface()->registerService(QLatin1String(MprisService::ServiceName),
-                                             QDBusConnectionInterface::DontQueueService,
-                                             QDBusConnectionInterface::DontAllowReplacement);
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
+            QLatin1String(MprisService::ServiceName), QDBusConnectionInterface::DontQueueService,
+            QDBusConnectionInterface::DontAllowReplacement);
         if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
             return true;
         delete m_mpris;
@@ -108,10 +107,11 @@ bool SingleInstance::claimOn(const QDBusConnection& bus)
 
 bool SingleInstance::handOverOnBus(const QDBusConnection& bus)
 {
-    const QDBusMessage answer = bus.call(
-        QDBusMessage::createMethodCall(QLatin1String(MprisService::ServiceName), QLatin1String(MprisService::ObjectPath),
-                                       QLatin1String(MprisService::RootInterface), QStringLiteral("Raise")),
-        QDBus::Block, AnswerTimeoutMs);
+    const QDBusMessage answer =
+        bus.call(QDBusMessage::createMethodCall(QLatin1String(MprisService::ServiceName),
+                                                QLatin1String(MprisService::ObjectPath),
+                                                QLatin1String(MprisService::RootInterface), QStringLiteral("Raise")),
+                 QDBus::Block, AnswerTimeoutMs);
     if (answer.type() == QDBusMessage::ReplyMessage) {
         m_exitCode = 0;
         return true;
@@ -132,12 +132,10 @@ bool SingleInstance::claimLocally(const QString& directory)
     const QDeadlineTimer deadline(AnswerTimeoutMs);
     for (;;) {
         switch (takeLock(lock)) {
-        case LockTaken:
-            return listenLocally(socket);
+        case LockTaken: return listenLocally(socket);
         case NoLock:  // no lock to be had here: run as before
             return true;
-        case LockHeld:
-            break;
+        case LockHeld: break;
         }
         // Held by a viewer that runs: it listens, or is about to.
         const int asked = askLocally(socket, int(qBound<qint64>(1, deadline.remainingTime(), qint64(AnswerTimeoutMs))));
@@ -256,7 +254,7 @@ QString SingleInstance::runtimeDirectory()
     const uid_t user = getuid();
     const QString directory = QDir::tempPath() + QStringLiteral("/vimora-") + QString::number(user);
     ::mkdir(QFile::encodeName(directory).constData(), 0700);
-    struct stat made {};
+    struct stat made { };
     if (::lstat(QFile::encodeName(directory).constData(), &made) != 0 || !S_ISDIR(made.st_mode) || made.st_uid != user
         || (made.st_mode & 0077) != 0)
         return {};

@@ -22,12 +22,12 @@ class TrayHook : public QObject {
 public:
     // The window's events that the hook looks at; every other event is Other.
     enum class Message {
-        Destroy,            // the window's last event
-        IconLeftButtonUp,   // mouse events on the icon
+        Destroy,           // the window's last event
+        IconLeftButtonUp,  // mouse events on the icon
         IconRightButtonUp,
         IconOtherMouse,
-        Minimize,           // the system minimises the window
-        Restore,            // the system restores the window
+        Minimize,  // the system minimises the window
+        Restore,   // the system restores the window
         Other,
     };
 

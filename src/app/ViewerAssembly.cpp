@@ -64,8 +64,8 @@ private:
         state->setMediaBase(QString::fromLatin1(Endpoints::MediaBaseUrl));
         state->setClipUrl(QStringLiteral("Text1"));
         state->setQuestionNumber(QStringLiteral("0"));
-        StateViews::show(*state, {*m_window.speedBox(), *m_window.locBox(), *m_window.clipUrlBox(),
-                                  *m_window.questionNumberBox()});
+        StateViews::show(
+            *state, {*m_window.speedBox(), *m_window.locBox(), *m_window.clipUrlBox(), *m_window.questionNumberBox()});
         m_helpers.state = state;
     }
 

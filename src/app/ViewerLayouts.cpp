@@ -28,8 +28,14 @@ struct Step {
     int height = PlaceOnly;
 };
 
-Step out(const char* control) { return {control, 0, Out}; }
-Step frame(const char* control, const QRect& r) { return {control, r.x(), r.y(), r.width(), r.height()}; }
+Step out(const char* control)
+{
+    return {control, 0, Out};
+}
+Step frame(const char* control, const QRect& r)
+{
+    return {control, r.x(), r.y(), r.width(), r.height()};
+}
 
 struct LayoutTable {
     int photo;
@@ -39,41 +45,96 @@ struct LayoutTable {
 };
 
 // The changes of each layout, in the order they are made.
-const LayoutTable kLarge{29, 11930, 8415, {
-    {AlwaysOnTop, 758, 36}, {SmallScrn, 456, 706}, {BigScrn, 456, 720},
-    {MiniViewerButtons, 360, 632}, {BibleButtonBox, 7, 9}, {OrlaTitle, 256, 14},
-    {WMPnBrowserBox, 260, 64}, {DisplayQuestion, 9, 56}, {Tanong, 28, 58},
-    {ButtonBox1, 20, 250}, {ClipTitle1, 22, 281}, {OrlaTitle1, 360, 598},
-    {MinimizeButton, 735, 15}, {ExitButton, 754, 15}, {ClipButton, 27, 304},
-    {LiveBcastBox, 26, 434}, {QAContPlayBox, 14, 520}, {LinkBox, 96, 512},
-    {MdemSpdBox, 253, 503}, {LargeViewer, 422, 706}, {MiniViewer, 752, 490},
-    frame(WMPnBrowserBox, VideoBox::LargeBox), frame(WebBrowser1, VideoBox::LargePane1),
-    frame(WebBrowser2, VideoBox::LargePane2),
-    frame(WMP1, {0, 0, VideoBox::LargeBox.width(), VideoBox::ControlsInView}),
-}};
+const LayoutTable kLarge{29,
+                         11930,
+                         8415,
+                         {
+                             {AlwaysOnTop, 758, 36},
+                             {SmallScrn, 456, 706},
+                             {BigScrn, 456, 720},
+                             {MiniViewerButtons, 360, 632},
+                             {BibleButtonBox, 7, 9},
+                             {OrlaTitle, 256, 14},
+                             {WMPnBrowserBox, 260, 64},
+                             {DisplayQuestion, 9, 56},
+                             {Tanong, 28, 58},
+                             {ButtonBox1, 20, 250},
+                             {ClipTitle1, 22, 281},
+                             {OrlaTitle1, 360, 598},
+                             {MinimizeButton, 735, 15},
+                             {ExitButton, 754, 15},
+                             {ClipButton, 27, 304},
+                             {LiveBcastBox, 26, 434},
+                             {QAContPlayBox, 14, 520},
+                             {LinkBox, 96, 512},
+                             {MdemSpdBox, 253, 503},
+                             {LargeViewer, 422, 706},
+                             {MiniViewer, 752, 490},
+                             frame(WMPnBrowserBox, VideoBox::LargeBox),
+                             frame(WebBrowser1, VideoBox::LargePane1),
+                             frame(WebBrowser2, VideoBox::LargePane2),
+                             frame(WMP1, {0, 0, VideoBox::LargeBox.width(), VideoBox::ControlsInView}),
+                         }};
 
-const LayoutTable kSmall{30, 7400, 4560, {
-    out(BibleButtonBox), out(OrlaTitle), out(WMPnBrowserBox), out(OrlaTitle2),
-    out(AlwaysOnTop), out(SmallScrn), out(BigScrn), out(MiniViewerButtons),
-    {DisplayQuestion, 8, 16}, {Tanong, 29, 20}, {ButtonBox1, 20, 212},
-    {ClipTitle1, 254, 29}, {OrlaTitle1, 250, 10}, {MinimizeButton, 438, 12},
-    {ExitButton, 458, 12}, {ClipButton, 256, 50}, {LiveBcastBox, 255, 182},
-    {QAContPlayBox, 172, 264}, {LinkBox, 253, 256}, {MdemSpdBox, 25, 247},
-    {LargeViewer, 407, 259}, {MiniViewer, 451, 260},
-    frame(WMPnBrowserBox, VideoBox::SmallBox), frame(WebBrowser1, VideoBox::SmallPane1),
-    frame(WebBrowser2, VideoBox::SmallPane2), frame(WMP1, VideoBox::SmallPlayer),
-}};
+const LayoutTable kSmall{30,
+                         7400,
+                         4560,
+                         {
+                             out(BibleButtonBox),
+                             out(OrlaTitle),
+                             out(WMPnBrowserBox),
+                             out(OrlaTitle2),
+                             out(AlwaysOnTop),
+                             out(SmallScrn),
+                             out(BigScrn),
+                             out(MiniViewerButtons),
+                             {DisplayQuestion, 8, 16},
+                             {Tanong, 29, 20},
+                             {ButtonBox1, 20, 212},
+                             {ClipTitle1, 254, 29},
+                             {OrlaTitle1, 250, 10},
+                             {MinimizeButton, 438, 12},
+                             {ExitButton, 458, 12},
+                             {ClipButton, 256, 50},
+                             {LiveBcastBox, 255, 182},
+                             {QAContPlayBox, 172, 264},
+                             {LinkBox, 253, 256},
+                             {MdemSpdBox, 25, 247},
+                             {LargeViewer, 407, 259},
+                             {MiniViewer, 451, 260},
+                             frame(WMPnBrowserBox, VideoBox::SmallBox),
+                             frame(WebBrowser1, VideoBox::SmallPane1),
+                             frame(WebBrowser2, VideoBox::SmallPane2),
+                             frame(WMP1, VideoBox::SmallPlayer),
+                         }};
 
-const LayoutTable kMini{31, 3950, 4100, {
-    out(BibleButtonBox), out(OrlaTitle), out(OrlaTitle1), out(WMPnBrowserBox),
-    out(ButtonBox1), out(LiveBcastBox), out(MdemSpdBox), out(LinkBox),
-    {OrlaTitle2, 16, 10}, {MinimizeButton, 208, 13}, {ExitButton, 228, 13},
-    {DisplayQuestion, 9, 33}, {Tanong, 28, 35}, {AlwaysOnTop, 10, 174},
-    {SmallScrn, 8, 193}, {BigScrn, 8, 208}, {QAContPlayBox, 24, 232},
-    {MiniViewerButtons, 105, 225},
-    frame(WMPnBrowserBox, VideoBox::MiniBox), frame(WebBrowser1, VideoBox::SmallPane1),
-    frame(WebBrowser2, VideoBox::SmallPane2), frame(WMP1, VideoBox::SmallPlayer),
-}};
+const LayoutTable kMini{31,
+                        3950,
+                        4100,
+                        {
+                            out(BibleButtonBox),
+                            out(OrlaTitle),
+                            out(OrlaTitle1),
+                            out(WMPnBrowserBox),
+                            out(ButtonBox1),
+                            out(LiveBcastBox),
+                            out(MdemSpdBox),
+                            out(LinkBox),
+                            {OrlaTitle2, 16, 10},
+                            {MinimizeButton, 208, 13},
+                            {ExitButton, 228, 13},
+                            {DisplayQuestion, 9, 33},
+                            {Tanong, 28, 35},
+                            {AlwaysOnTop, 10, 174},
+                            {SmallScrn, 8, 193},
+                            {BigScrn, 8, 208},
+                            {QAContPlayBox, 24, 232},
+                            {MiniViewerButtons, 105, 225},
+                            frame(WMPnBrowserBox, VideoBox::MiniBox),
+                            frame(WebBrowser1, VideoBox::SmallPane1),
+                            frame(WebBrowser2, VideoBox::SmallPane2),
+                            frame(WMP1, VideoBox::SmallPlayer),
+                        }};
 
 const LayoutTable& tableOf(ViewerLayouts::Layout layout)
 {
@@ -104,8 +165,11 @@ ViewerLayouts::ViewerLayouts(Window window)
     const struct {
         const char* name;
         Layout layout;
-    } buttons[] = {{LargeViewer, Large}, {BigScrn, Large}, {SmallViewer, Small},
-                   {SmallScrn, Small},   {MiniViewer, Mini}},
+    } buttons[] = {{LargeViewer, Large},
+                   {BigScrn, Large},
+                   {SmallViewer, Small},
+                   {SmallScrn, Small},
+                   {MiniViewer, Mini}},
       items[] = {{mnuTrayLarge, Large}, {mnuTrayMedium, Small}, {mnuTraySmall, Mini}};
     const WindowControls& controls = *m_window.controls;
     for (const auto& b : buttons)

@@ -114,7 +114,8 @@ void checkControls(const QString& path, const LayoutFile& file, bool buttons, QS
         for (const QString& key : store.keys()) {
             if (isPlacementKey(key))
                 continue;
-            const QString message = buttons ? propertyFault(key, store.value(key)) : containerFault(key, store.value(key));
+            const QString message =
+                buttons ? propertyFault(key, store.value(key)) : containerFault(key, store.value(key));
             if (!message.isEmpty())
                 fault(name, message);
         }

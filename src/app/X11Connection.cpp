@@ -78,8 +78,8 @@ bool managedByWindowManager(const QWindow* window)
     if (!reply)
         return false;
     // The first word is the state: 0 Withdrawn, 1 Normal, 3 Iconic.
-    const bool managed = reply->type == wmState && xcb_get_property_value_length(reply) >= 4 &&
-                         *static_cast<const uint32_t*>(xcb_get_property_value(reply)) != 0;
+    const bool managed = reply->type == wmState && xcb_get_property_value_length(reply) >= 4
+                         && *static_cast<const uint32_t*>(xcb_get_property_value(reply)) != 0;
     std::free(reply);
     return managed;
 #else
@@ -98,8 +98,8 @@ bool noButtonHeld()
     xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
     if (!reply)
         return false;
-    const uint16_t buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 |
-                             XCB_BUTTON_MASK_5;
+    const uint16_t buttons =
+        XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
     const bool none = (reply->mask & buttons) == 0;
     std::free(reply);
     return none;

@@ -11,8 +11,8 @@ namespace HighDensityPictures {
 namespace {
 
 struct Library {
-    QHash<qint64, QString> pathByKey;      // pictures read from a file
-    QHash<qint64, QPixmap> doubleByKey;    // looked for: the version, or a null one
+    QHash<qint64, QString> pathByKey;    // pictures read from a file
+    QHash<qint64, QPixmap> doubleByKey;  // looked for: the version, or a null one
     int read = 0;
 };
 

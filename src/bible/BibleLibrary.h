@@ -21,14 +21,14 @@ public:
     static constexpr int ScrollStep = 120;
 
     struct Controls {
-        QWidget& strip;                 // BibleButBoxIn
-        QList<ButtonEx*> collections;   // the collections' buttons, collection 1 first
-        ButtonEx& scrollLeft;           // BibleScrollLeft
-        ButtonEx& scrollRight;          // BibleScrollRight
+        QWidget& strip;                // BibleButBoxIn
+        QList<ButtonEx*> collections;  // the collections' buttons, collection 1 first
+        ButtonEx& scrollLeft;          // BibleScrollLeft
+        ButtonEx& scrollRight;         // BibleScrollRight
     };
 
-    BibleLibrary(QObject* parent, const Controls& controls, ClipPanel& panel, ViewerState& state,
-                 WebPane& webBrowser1, WebPane& webBrowser2, const PhotoStore& photos);
+    BibleLibrary(QObject* parent, const Controls& controls, ClipPanel& panel, ViewerState& state, WebPane& webBrowser1,
+                 WebPane& webBrowser2, const PhotoStore& photos);
 
     // Loads collection n (1 to 9), as a click on its button does; any other
     // number changes nothing.

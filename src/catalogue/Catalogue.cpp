@@ -96,8 +96,8 @@ std::optional<CatalogueClip> readClip(const QJsonValue& value, const QString& wh
 // (one out of place would load under another button), a mode of those given
 // and a grid that holds their clips. The grid, or the fault.
 std::optional<GridId> checkLoad(const Fields& f, qint64 number, int place, const QString& mode,
-                                std::initializer_list<ClipMode> modes, const QString& layout,
-                                qsizetype clipCount, QString* error)
+                                std::initializer_list<ClipMode> modes, const QString& layout, qsizetype clipCount,
+                                QString* error)
 {
     if (number != place)
         return f.fail(QStringLiteral("numbered %1").arg(number), error);
@@ -196,7 +196,8 @@ std::optional<BibleCollection> readCollection(const QJsonValue& value, int place
 
     BibleCollection collection{*number, *button, clipModeNamed(*mode), *title, *grid, {}};
     for (int k = 1; k <= clips->size(); ++k) {
-        const std::optional<Fields> clip = Fields::of(clips->at(k - 1), where + QStringLiteral(", clip %1").arg(k), error);
+        const std::optional<Fields> clip =
+            Fields::of(clips->at(k - 1), where + QStringLiteral(", clip %1").arg(k), error);
         if (!clip)
             return std::nullopt;
         const auto picture = clip->number("picture", error);

@@ -10,10 +10,10 @@
 #include <optional>
 
 struct CatalogueClip {
-    int picture = 0;   // index into the Photo store
-    QString title;     // the button's tooltip
-    QString excerpt;   // goes to the slot's Excerpt; empty where the clip has none
-    QString key;       // goes to the slot's Path
+    int picture = 0;  // index into the Photo store
+    QString title;    // the button's tooltip
+    QString excerpt;  // goes to the slot's Excerpt; empty where the clip has none
+    QString key;      // goes to the slot's Path
 };
 
 // A clip of a Bible collection: its picture, its title and the page it opens.
@@ -26,17 +26,17 @@ struct CollectionClip {
 // One of the nine Bible collections, loaded by the button of that name.
 struct BibleCollection {
     int number = 0;
-    QString button;   // the collection button's objectName
+    QString button;                   // the collection button's objectName
     ClipMode mode = ClipMode::Bible;  // Awit or Bible
-    QString title;    // caption of the panel title
+    QString title;                    // caption of the panel title
     GridId layout = GridId::TwentyFiveButtons;
     QList<CollectionClip> clips;
 };
 
 struct CatalogueTopic {
     int number = 0;
-    QString tooltip;   // tooltip of the topic's strip button
-    QString title;     // caption of the panel title
+    QString tooltip;                  // tooltip of the topic's strip button
+    QString title;                    // caption of the panel title
     ClipMode mode = ClipMode::Paksa;  // Paksa or Ask
     GridId layout = GridId::TwelveButtons;
     QList<CatalogueClip> clips;

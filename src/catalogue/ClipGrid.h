@@ -6,7 +6,15 @@
 
 // The seven hand-set grids of the clip panel, in panel units. Their irregular
 // values (column steps, a shifted first column, a shorter last row) are part of them.
-enum class GridId { SixButtons, EightButtons, TenButtons, TwelveButtons, FifteenButtons, TwentyButtons, TwentyFiveButtons };
+enum class GridId {
+    SixButtons,
+    EightButtons,
+    TenButtons,
+    TwelveButtons,
+    FifteenButtons,
+    TwentyButtons,
+    TwentyFiveButtons
+};
 
 struct ClipGrid {
     GridId id;
@@ -15,10 +23,10 @@ struct ClipGrid {
     int rows;
     int width;
     int height;
-    QList<int> lefts;           // column lefts
-    QList<int> tops;            // row tops
-    QList<int> lastRowLefts;    // where the last row's columns differ, else empty
-    int lastRowHeight;          // height of the last row's buttons
+    QList<int> lefts;         // column lefts
+    QList<int> tops;          // row tops
+    QList<int> lastRowLefts;  // where the last row's columns differ, else empty
+    int lastRowHeight;        // height of the last row's buttons
 
     int capacity() const { return columns * rows; }
     // Place of button k (1-based, k <= capacity) in panel units.

@@ -14,9 +14,12 @@
 #include "widgets/VideoBox.h"
 
 const LinksBox::Entry LinksBox::RadioList[6] = {
-    {25, "RMN - DZXL", Endpoints::RadioRmnDzxl},  {26, "DZRH", Endpoints::RadioDzrh},
-    {27, "Radyo Natin", Endpoints::RadioRadyoNatin}, {28, "DWIZ", Endpoints::RadioDwiz},
-    {45, "DZBB", Endpoints::RadioDzbb},             {46, "DZRB", Endpoints::RadioDzrb},
+    {25, "RMN - DZXL", Endpoints::RadioRmnDzxl},
+    {26, "DZRH", Endpoints::RadioDzrh},
+    {27, "Radyo Natin", Endpoints::RadioRadyoNatin},
+    {28, "DWIZ", Endpoints::RadioDwiz},
+    {45, "DZBB", Endpoints::RadioDzbb},
+    {46, "DZRB", Endpoints::RadioDzrb},
 };
 
 const LinksBox::Entry LinksBox::PictureList[6] = {

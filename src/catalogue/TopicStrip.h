@@ -17,10 +17,10 @@ public:
     static constexpr int LastPageLeft = -1120;
 
     struct Controls {
-        QWidget& strip;            // ButtonBox3, which holds the topic buttons
-        QList<ButtonEx*> topics;   // SegBut01..SegBut64
-        ButtonEx& scrollLeft;      // ScrolLeft
-        ButtonEx& scrollRight;     // ScrolRight
+        QWidget& strip;           // ButtonBox3, which holds the topic buttons
+        QList<ButtonEx*> topics;  // SegBut01..SegBut64
+        ButtonEx& scrollLeft;     // ScrolLeft
+        ButtonEx& scrollRight;    // ScrolRight
     };
 
     // `load` loads topic n.

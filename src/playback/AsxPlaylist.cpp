@@ -32,13 +32,20 @@ QString decodeEntities(const QString& value)
         }
         const QString name = value.mid(i + 1, semi - i - 1);
         char32_t c = 0;
-        if (name.compare(u"amp", Qt::CaseInsensitive) == 0) c = '&';
-        else if (name.compare(u"lt", Qt::CaseInsensitive) == 0) c = '<';
-        else if (name.compare(u"gt", Qt::CaseInsensitive) == 0) c = '>';
-        else if (name.compare(u"quot", Qt::CaseInsensitive) == 0) c = '"';
-        else if (name.compare(u"apos", Qt::CaseInsensitive) == 0) c = '\'';
-        else if (name.startsWith(u"#x", Qt::CaseInsensitive)) c = name.mid(2).toUInt(nullptr, 16);
-        else if (name.startsWith(u'#')) c = name.mid(1).toUInt();
+        if (name.compare(u"amp", Qt::CaseInsensitive) == 0)
+            c = '&';
+        else if (name.compare(u"lt", Qt::CaseInsensitive) == 0)
+            c = '<';
+        else if (name.compare(u"gt", Qt::CaseInsensitive) == 0)
+            c = '>';
+        else if (name.compare(u"quot", Qt::CaseInsensitive) == 0)
+            c = '"';
+        else if (name.compare(u"apos", Qt::CaseInsensitive) == 0)
+            c = '\'';
+        else if (name.startsWith(u"#x", Qt::CaseInsensitive))
+            c = name.mid(2).toUInt(nullptr, 16);
+        else if (name.startsWith(u'#'))
+            c = name.mid(1).toUInt();
         if (c == 0 || c > 0x10FFFF) {
             out += value.at(i);
             continue;
@@ -82,7 +89,9 @@ qsizetype readTag(const QString& s, qsizetype pos, Tag& tag)
         tag.closing = true;
         ++i;
     }
-    const auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u':' || c == u'.'; };
+    const auto isNameChar = [](QChar c) {
+        return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u':' || c == u'.';
+    };
     const qsizetype nameStart = i;
     while (i < n && isNameChar(s.at(i)))
         ++i;

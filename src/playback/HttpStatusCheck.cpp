@@ -23,7 +23,8 @@ void HttpStatusCheck::check(const QString& address)
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
     if (scheme != u"http" && scheme != u"https") {
-        QMetaObject::invokeMethod(this, [this] { emit answered(Answer::Other); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit answered(Answer::Other); }, Qt::QueuedConnection);
         return;
     }
     if (!m_network) {
@@ -47,22 +48,18 @@ HttpStatusCheck::Answer HttpStatusCheck::answerFor(int httpStatus, QNetworkReply
 {
     switch (httpStatus) {
     case 404:
-    case 410:
-        return Answer::Missing;
+    case 410: return Answer::Missing;
     // A proxy that could not reach the server, or had no answer from it in time.
     case 502:
-    case 504:
-        return Answer::Unreachable;
-    default:
-        break;
+    case 504: return Answer::Unreachable;
+    default: break;
     }
     if (httpStatus >= 200 && httpStatus < 300)
         return Answer::Present;
     if (httpStatus != 0)
         return Answer::Other;
     switch (error) {
-    case QNetworkReply::HostNotFoundError:
-        return Answer::NoSuchHost;
+    case QNetworkReply::HostNotFoundError: return Answer::NoSuchHost;
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::TimeoutError:
@@ -73,10 +70,8 @@ HttpStatusCheck::Answer HttpStatusCheck::answerFor(int httpStatus, QNetworkReply
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-        return Answer::Unreachable;
-    default:
-        return Answer::Other;
+    case QNetworkReply::ProxyTimeoutError: return Answer::Unreachable;
+    default: return Answer::Other;
     }
 }
 

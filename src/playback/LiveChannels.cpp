@@ -62,6 +62,7 @@ int LiveChannels::current() const
 void LiveChannels::step(int by)
 {
     const int at = current();
-    const int next = at < 0 ? (by > 0 ? 0 : ChannelCount - 1) : ((at + by) % ChannelCount + ChannelCount) % ChannelCount;
+    const int next =
+        at < 0 ? (by > 0 ? 0 : ChannelCount - 1) : ((at + by) % ChannelCount + ChannelCount) % ChannelCount;
     play(kChannels[next]);
 }

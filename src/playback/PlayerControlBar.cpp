@@ -39,9 +39,7 @@ QIcon glyphIcon(Glyph glyph)
         p.drawRect(QRectF(9, 7, 5, 18));
         p.drawRect(QRectF(18, 7, 5, 18));
         break;
-    case Glyph::Stop:
-        p.drawRect(QRectF(9, 9, 14, 14));
-        break;
+    case Glyph::Stop: p.drawRect(QRectF(9, 9, 14, 14)); break;
     case Glyph::Speaker:
     case Glyph::SpeakerMuted: {
         QPainterPath body;
@@ -165,8 +163,7 @@ PlayerControlBar::PlayerControlBar(QWidget* parent)
     });
     connect(m_volume, &QSlider::valueChanged, this, &PlayerControlBar::volumeChanged);
     // A drag seeks once, when the handle is let go; a click on the groove seeks at once.
-    connect(m_seek, &QSlider::sliderReleased, this,
-            [this] { emit seekRequested(m_seek->value() / 1000.0); });
+    connect(m_seek, &QSlider::sliderReleased, this, [this] { emit seekRequested(m_seek->value() / 1000.0); });
     connect(m_seek, &QSlider::actionTriggered, this, [this](int action) {
         if (action != QAbstractSlider::SliderMove && !m_seek->isSliderDown())
             emit seekRequested(m_seek->sliderPosition() / 1000.0);

@@ -73,8 +73,7 @@ QString PlayerStatus::lineFor(int playState, int buffering, int reconnect, int r
 {
     const QString name = nameFor(title, address);
     switch (failure) {
-    case Failure::NotFound:
-        return tr("File not found on the server");
+    case Failure::NotFound: return tr("File not found on the server");
     case Failure::Unreachable:
     case Failure::HostNotFound:
     case Failure::Unplayable:
@@ -84,41 +83,33 @@ QString PlayerStatus::lineFor(int playState, int buffering, int reconnect, int r
             line = live ? tr("Stream not available") : tr("Cannot play this address");
         else
             line = (live ? tr("Stream not available: %1") : tr("Cannot play: %1")).arg(name);
-        const QString why = failure == Failure::Unreachable  ? tr("server not reached")
+        const QString why = failure == Failure::Unreachable    ? tr("server not reached")
                             : failure == Failure::HostNotFound ? tr("address not found")
                             : failure == Failure::Unplayable   ? tr("format cannot be played")
                                                                : QString();
         return why.isEmpty() ? line : tr("%1 (%2)").arg(line, why);
     }
-    case Failure::Checking:
-        return tr("Connecting…");
-    case Failure::None:
-        break;
+    case Failure::Checking: return tr("Connecting…");
+    case Failure::None: break;
     }
     if (reconnect > 0 && playState != MediaPlayer::Playing && playState != MediaPlayer::Paused)
         return tr("Reconnecting (%1 of %2)…").arg(reconnect).arg(reconnectOf);
     const bool filling = buffering >= 0 && buffering < 100;
     switch (playState) {
-    case MediaPlayer::Transitioning:
-        return tr("Connecting…");
-    case MediaPlayer::Buffering:
-        return filling ? tr("Buffering %1 %").arg(buffering) : tr("Connecting…");
-    case MediaPlayer::Playing:
-        return filling ? tr("Buffering %1 %").arg(buffering) : tr("Playing");
-    case MediaPlayer::Paused:
-        return tr("Paused");
-    case MediaPlayer::Stopped:
-        return address.isEmpty() ? QString() : tr("Stopped");
-    default:
-        return {};
+    case MediaPlayer::Transitioning: return tr("Connecting…");
+    case MediaPlayer::Buffering: return filling ? tr("Buffering %1 %").arg(buffering) : tr("Connecting…");
+    case MediaPlayer::Playing: return filling ? tr("Buffering %1 %").arg(buffering) : tr("Playing");
+    case MediaPlayer::Paused: return tr("Paused");
+    case MediaPlayer::Stopped: return address.isEmpty() ? QString() : tr("Stopped");
+    default: return {};
     }
 }
 
 void PlayerStatus::update()
 {
-    const QString text = !m_notice.isEmpty()
-                             ? m_notice
-                             : lineFor(m_state, m_buffering, m_reconnect, m_reconnectOf, m_failure, m_title, m_address, m_live);
+    const QString text = !m_notice.isEmpty() ? m_notice
+                                             : lineFor(m_state, m_buffering, m_reconnect, m_reconnectOf, m_failure,
+                                                       m_title, m_address, m_live);
     if (text == m_text)
         return;
     m_text = text;

@@ -23,7 +23,12 @@ QuestionSeries::QuestionSeries(ViewerState& state, MediaPlayer& player, const QS
         // A user's edit runs, with the text it made, once the box has finished
         // handling the key or paste.
         QMetaObject::invokeMethod(
-            this, [this, text] { if (!m_ended) boxChanged(text); }, Qt::QueuedConnection);
+            this,
+            [this, text] {
+                if (!m_ended)
+                    boxChanged(text);
+            },
+            Qt::QueuedConnection);
     });
     // The player stopped: the innermost run goes on from the event loop, as the
     // wait it ends would have; by then the player may be playing again, and the

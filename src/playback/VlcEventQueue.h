@@ -15,7 +15,7 @@ public:
         quint64 generation = 0;
         quint64 attempt = 0;  // which engine load of the generation sent it
         int type = 0;
-        float value = 0;     // the buffering percentage, for a progress event
+        float value = 0;  // the buffering percentage, for a progress event
         bool progress = false;
     };
 

@@ -27,7 +27,11 @@ public:
     template <std::size_t N>
     Subscription(libvlc_event_manager_t* events, const libvlc_event_e (&types)[N], libvlc_callback_t callback,
                  void* data)
-        : m_events(events), m_types(types), m_count(N), m_callback(callback), m_data(data)
+        : m_events(events)
+        , m_types(types)
+        , m_count(N)
+        , m_callback(callback)
+        , m_data(data)
     {
         for (std::size_t i = 0; i < m_count; ++i)
             libvlc_event_attach(m_events, m_types[i], m_callback, m_data);

@@ -31,7 +31,8 @@ void VlcInstanceMaker::start(std::vector<QByteArray> arguments)
         m_made.reset(libvlc_new(int(argv.size()), argv.data()));
         if (m_made)
             libvlc_set_user_agent(m_made.get(), "Vimora " VIMORA_VERSION, "Vimora/" VIMORA_VERSION);
-        QMetaObject::invokeMethod(m_receiver, [this] { deliver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_receiver, [this] { deliver(); }, Qt::QueuedConnection);
     });
 }
 

@@ -38,8 +38,8 @@ VlcPlayerView::VlcPlayerView(VlcSession& session, const PlayerModel& model, QWid
     m_statusOverlay = new ElidedLabel(this);
     m_statusOverlay->setObjectName(QStringLiteral("statusOverlay"));
     m_statusOverlay->setAutoFillBackground(true);
-    m_statusOverlay->setStyleSheet(QStringLiteral(
-        "QLabel { background: #202226; color: #e8e8e8; padding: 3px 8px; border: 1px solid #3a3c42; }"));
+    m_statusOverlay->setStyleSheet(
+        QStringLiteral("QLabel { background: #202226; color: #e8e8e8; padding: 3px 8px; border: 1px solid #3a3c42; }"));
     m_statusOverlay->hide();
     connect(&session.status(), &PlayerStatus::textChanged, this, &VlcPlayerView::showStatus);
     buildMenu();
@@ -199,7 +199,8 @@ void VlcPlayerView::showEvent(QShowEvent* event)
     if (QWindow* handle = window()->windowHandle()) {
         if (handle->isExposed()) {
             m_mapped = true;
-            QMetaObject::invokeMethod(this, [this] { emit mapped(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { emit mapped(); }, Qt::QueuedConnection);
         } else {
             handle->installEventFilter(this);
         }
@@ -234,7 +235,8 @@ bool VlcPlayerView::eventFilter(QObject* watched, QEvent* event)
             m_mapped = true;
             handle->removeEventFilter(this);
             // After the expose has been handled, so the first paint comes first.
-            QMetaObject::invokeMethod(this, [this] { emit mapped(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { emit mapped(); }, Qt::QueuedConnection);
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -263,7 +265,6 @@ bool VlcPlayerView::surfaceEvent(QEvent* event)
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }

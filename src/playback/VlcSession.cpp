@@ -41,7 +41,7 @@ const char* const kEngineArguments[] = {
 };
 
 const libvlc_event_e kPlayerEvents[] = {
-    libvlc_MediaPlayerOpening, libvlc_MediaPlayerBuffering, libvlc_MediaPlayerPlaying,
+    libvlc_MediaPlayerOpening, libvlc_MediaPlayerBuffering,  libvlc_MediaPlayerPlaying,
     libvlc_MediaPlayerPaused,  libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError,
     libvlc_MediaPlayerVout,
 };
@@ -88,8 +88,7 @@ VlcSession::VlcSession(PlayerModel& model, const QStringList& extraArguments, QO
     , m_clock(m_ownClock.get())
 {
     connect(&m_model, &PlayerModel::stateChanged, &m_status, &PlayerStatus::setState);
-    connect(&m_model, &PlayerModel::presentationChanged, &m_status,
-            [this] { m_status.setTitle(m_model.title()); });
+    connect(&m_model, &PlayerModel::presentationChanged, &m_status, [this] { m_status.setTitle(m_model.title()); });
     m_openingTimer.setSingleShot(true);
     m_openingTimer.setInterval(kOpeningTimeoutMs);
     connect(&m_openingTimer, &QTimer::timeout, this, [this] {
@@ -447,7 +446,8 @@ void VlcSession::post(quint64 generation, quint64 attempt, EngineEvent event, fl
 {
     const bool progress = event == EngineEvent::Buffering;
     if (m_queue.push({generation, attempt, int(event), value, progress}))
-        QMetaObject::invokeMethod(this, [this] { takeEngineEvents(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { takeEngineEvents(); }, Qt::QueuedConnection);
 }
 
 void VlcSession::takeEngineEvents()
@@ -463,9 +463,7 @@ void VlcSession::takeEngineEvents()
 void VlcSession::handle(EngineEvent event, float value)
 {
     switch (event) {
-    case EngineEvent::Opening:
-        m_model.setState(MediaPlayer::Transitioning);
-        break;
+    case EngineEvent::Opening: m_model.setState(MediaPlayer::Transitioning); break;
     case EngineEvent::Buffering: {
         const int percent = int(value);
         // Data arriving gives the address more time; a stalled server sends none.
@@ -488,9 +486,7 @@ void VlcSession::handle(EngineEvent event, float value)
         m_status.setBuffering(-1);
         m_status.setReconnect(0, 0);
         break;
-    case EngineEvent::Paused:
-        m_model.setState(MediaPlayer::Paused);
-        break;
+    case EngineEvent::Paused: m_model.setState(MediaPlayer::Paused); break;
     case EngineEvent::EndReached:
         // The items of what the engine read as a playlist of its own (an m3u,
         // say), or the next entry of a playlist; else the end, reported by
@@ -512,9 +508,7 @@ void VlcSession::handle(EngineEvent event, float value)
             break;
         finish();
         break;
-    case EngineEvent::Video:
-        m_model.setShowsVideo(value > 0);
-        break;
+    case EngineEvent::Video: m_model.setShowsVideo(value > 0); break;
     }
 }
 

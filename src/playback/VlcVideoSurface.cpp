@@ -41,7 +41,9 @@ void VlcVideoSurface::attach(libvlc_media_player_t* player)
 #if defined(Q_OS_LINUX)
 namespace {
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...)
+{
+}
 }  // namespace
 #endif
 

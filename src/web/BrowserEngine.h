@@ -14,7 +14,7 @@ struct PageLoad {
         Started,   // a new page began to load
         Progress,  // it has come this far
         Loaded,
-        Failed,    // no answer, an error from the server, or the load was cut off
+        Failed,  // no answer, an error from the server, or the load was cut off
     };
     Phase phase;
     int percent = 0;  // 0 to 100, for Progress

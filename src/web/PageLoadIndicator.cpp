@@ -6,8 +6,8 @@ PageLoadIndicator::PageLoadIndicator(QWidget* pane)
     setObjectName(QStringLiteral("pageStatus"));
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral(
-        "QLabel { background: #202226; color: #e8e8e8; padding: 3px 8px; border: 1px solid #3a3c42; }"));
+    setStyleSheet(
+        QStringLiteral("QLabel { background: #202226; color: #e8e8e8; padding: 3px 8px; border: 1px solid #3a3c42; }"));
     hide();
 }
 

@@ -22,10 +22,12 @@ public:
         auto* view = new QWebEngineView(parent);
         view->setPage(new QWebEnginePage(profile, view));
         QObject::connect(view, &QWebEngineView::loadStarted, view, [report] { report({PageLoad::Started}); });
-        QObject::connect(view, &QWebEngineView::loadProgress, view,
-                         [report](int percent) { report({PageLoad::Progress, percent}); });
-        QObject::connect(view, &QWebEngineView::loadFinished, view,
-                         [report](bool ok) { report({ok ? PageLoad::Loaded : PageLoad::Failed, 100}); });
+        QObject::connect(view, &QWebEngineView::loadProgress, view, [report](int percent) {
+            report({PageLoad::Progress, percent});
+        });
+        QObject::connect(view, &QWebEngineView::loadFinished, view, [report](bool ok) {
+            report({ok ? PageLoad::Loaded : PageLoad::Failed, 100});
+        });
         return view;
     }
 

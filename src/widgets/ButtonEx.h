@@ -66,7 +66,8 @@ class ButtonEx : public QWidget {
 
     Q_CLASSINFO("Property:Appearance", "Returns/sets whether or not the control is painted with 3-D effects.")
     Q_PROPERTY(int Appearance READ Appearance WRITE setAppearance)
-    Q_CLASSINFO("Property:BackColor", "Returns/sets the background color used to display text and graphics in the control.")
+    Q_CLASSINFO("Property:BackColor",
+                "Returns/sets the background color used to display text and graphics in the control.")
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
     Q_CLASSINFO("Property:Caption", "Returns/sets the text displayed in the control.")
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -74,27 +75,35 @@ class ButtonEx : public QWidget {
     Q_PROPERTY(int CaptionOffsetX READ CaptionOffsetX WRITE setCaptionOffsetX)
     Q_CLASSINFO("Property:CaptionOffsetY", "Returns/sets the vertical offset for displaying the caption.")
     Q_PROPERTY(int CaptionOffsetY READ CaptionOffsetY WRITE setCaptionOffsetY)
-    Q_CLASSINFO("Property:Enabled", "Returns/sets a value that determines whether an object can respond to user-generated events.")
+    Q_CLASSINFO("Property:Enabled",
+                "Returns/sets a value that determines whether an object can respond to user-generated events.")
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_CLASSINFO("Property:ForeColor", "Returns/sets the foreground color used to display text and graphics in the control.")
+    Q_CLASSINFO("Property:ForeColor",
+                "Returns/sets the foreground color used to display text and graphics in the control.")
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor)
     Q_CLASSINFO("Property:Font", "Returns/sets a Font object used to display text in the control.")
     Q_PROPERTY(QFont Font READ Font WRITE setFont)
-    Q_CLASSINFO("Property:HighlightColor", "Returns/sets the highlight color used to display text and graphics when the mouse is over the control.")
+    Q_CLASSINFO(
+        "Property:HighlightColor",
+        "Returns/sets the highlight color used to display text and graphics when the mouse is over the control.")
     Q_PROPERTY(quint32 HighlightColor READ HighlightColor WRITE setHighlightColor)
     Q_CLASSINFO("Property:MouseIcon", "Returns/sets a custom mouse icon.")
     Q_PROPERTY(std::optional<QPixmap> MouseIcon READ MouseIcon WRITE setMouseIcon)
-    Q_CLASSINFO("Property:MousePointer", "Returns/sets the type of mouse pointer displayed when over part of the control.")
+    Q_CLASSINFO("Property:MousePointer",
+                "Returns/sets the type of mouse pointer displayed when over part of the control.")
     Q_PROPERTY(int MousePointer READ MousePointer WRITE setMousePointer)
-    Q_CLASSINFO("Property:RightToLeft", "Determines text display direction and control visual appearance on a bidirectional system.")
+    Q_CLASSINFO("Property:RightToLeft",
+                "Determines text display direction and control visual appearance on a bidirectional system.")
     Q_PROPERTY(bool RightToLeft READ RightToLeft WRITE setRightToLeft)
     Q_CLASSINFO("Property:SkinDisabled", "Returns/sets a graphic to be displayed for the control when it is disabled.")
     Q_PROPERTY(std::optional<QPixmap> SkinDisabled READ SkinDisabled WRITE setSkinDisabled)
-    Q_CLASSINFO("Property:SkinDown", "Returns/sets a graphic to be displayed for the control the mouse has been pressed over it.")
+    Q_CLASSINFO("Property:SkinDown",
+                "Returns/sets a graphic to be displayed for the control the mouse has been pressed over it.")
     Q_PROPERTY(std::optional<QPixmap> SkinDown READ SkinDown WRITE setSkinDown)
     Q_CLASSINFO("Property:SkinFocus", "Returns/sets a graphic to be displayed for the control when it default.")
     Q_PROPERTY(std::optional<QPixmap> SkinFocus READ SkinFocus WRITE setSkinFocus)
-    Q_CLASSINFO("Property:SkinOver", "Returns/sets a graphic to be displayed for the control when the mouse is over it.")
+    Q_CLASSINFO("Property:SkinOver",
+                "Returns/sets a graphic to be displayed for the control when the mouse is over it.")
     Q_PROPERTY(std::optional<QPixmap> SkinOver READ SkinOver WRITE setSkinOver)
     Q_CLASSINFO("Property:SkinUp", "Returns/sets a graphic to be displayed for the control.")
     Q_PROPERTY(std::optional<QPixmap> SkinUp READ SkinUp WRITE setSkinUp)
@@ -287,7 +296,19 @@ protected:
 
 private:
     // The events, in the order of the control's interface.
-    enum class Event { None, Click, KeyDown, KeyPress, KeyUp, MouseDown, MouseEnter, MouseExit, MouseMove, MouseUp, Resize };
+    enum class Event {
+        None,
+        Click,
+        KeyDown,
+        KeyPress,
+        KeyUp,
+        MouseDown,
+        MouseEnter,
+        MouseExit,
+        MouseMove,
+        MouseUp,
+        Resize
+    };
     struct EventArgs {
         qint16 code = 0;  // KeyCode, KeyAscii or Button
         qint16 shift = 0;
@@ -330,13 +351,13 @@ private:
     struct Drawing {
         QSize size;
         bool skinMode = false;
-        QImage skin;           // skin mode: the skin shown, if any
+        QImage skin;              // skin mode: the skin shown, if any
         int skinState = StateUp;  // skin mode: the state whose skin is shown
         qreal ratio = 1.0;        // skin mode: the device pixel ratio it is shown at
-        quint32 backColor = 0; // frame mode: the fill and the edges of edgeState
+        quint32 backColor = 0;    // frame mode: the fill and the edges of edgeState
         int edgeState = StateUp;
         int appearance = 0;
-        bool focus = false;    // frame mode: the dotted focus rectangle
+        bool focus = false;  // frame mode: the dotted focus rectangle
         QString caption;
         QFont font;
         QColor colour;

@@ -126,8 +126,7 @@ void ButtonEx::paintEdges(QPainter& p, const Drawing& drawing)
             drawEdge(p, r, Sunken, Rect);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     if (focus)
         drawFocusRect(p, QRect(QPoint(4, 4), QPoint(w - 5, h - 5)));

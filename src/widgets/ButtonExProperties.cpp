@@ -52,10 +52,10 @@ const PropertyRow kProperties[] = {
 
 // The order the layout writes the keys in; TransparentColor comes twice.
 const char* const kSaveOrder[] = {
-    "Appearance", "Enabled", "BackColor", "Caption", "CaptionOffsetX", "CaptionOffsetY", "ForeColor",
-    "Font", "HighlightColor", "RightToLeft", "TransparentColor", "MouseIcon", "MousePointer",
-    "SkinDisabled", "SkinDown", "SkinFocus", "SkinOver", "SkinUp", "Style", "ToolTipText",
-    "TransparentColor", "Value", "WhatsThisHelpID",
+    "Appearance",   "Enabled",      "BackColor",        "Caption",     "CaptionOffsetX",   "CaptionOffsetY",
+    "ForeColor",    "Font",         "HighlightColor",   "RightToLeft", "TransparentColor", "MouseIcon",
+    "MousePointer", "SkinDisabled", "SkinDown",         "SkinFocus",   "SkinOver",         "SkinUp",
+    "Style",        "ToolTipText",  "TransparentColor", "Value",       "WhatsThisHelpID",
 };
 
 const PropertyRow& row(const char* name)
@@ -101,15 +101,9 @@ void ButtonEx::readProperties(const PropertyStore& store)
         const QString key = QLatin1String(r.name);
         QVariant value;
         switch (r.kind) {
-        case Kind::Plain:
-            value = store.read(key, r.absent);
-            break;
-        case Kind::Picture:
-            value = QVariant::fromValue(StoredValues::picture(store.read(key, QVariant())));
-            break;
-        case Kind::Font:
-            value = StoredValues::font(store.read(key, StoredValues::fontValue(font)), font);
-            break;
+        case Kind::Plain: value = store.read(key, r.absent); break;
+        case Kind::Picture: value = QVariant::fromValue(StoredValues::picture(store.read(key, QVariant()))); break;
+        case Kind::Font: value = StoredValues::font(store.read(key, StoredValues::fontValue(font)), font); break;
         }
         metaProperty(r.name).write(this, value);
     }
@@ -123,15 +117,9 @@ void ButtonEx::writeProperties(PropertyStore& store) const
         const QVariant value = metaProperty(name).read(this);
         const QString key = QLatin1String(name);
         switch (r.kind) {
-        case Kind::Plain:
-            store.write(key, value, r.absent);
-            break;
-        case Kind::Picture:
-            store.write(key, StoredValues::pictureValue(value.value<Picture>()), QVariant());
-            break;
-        case Kind::Font:
-            store.write(key, StoredValues::fontValue(value.value<QFont>()), font);
-            break;
+        case Kind::Plain: store.write(key, value, r.absent); break;
+        case Kind::Picture: store.write(key, StoredValues::pictureValue(value.value<Picture>()), QVariant()); break;
+        case Kind::Font: store.write(key, StoredValues::fontValue(value.value<QFont>()), font); break;
         }
     }
 }

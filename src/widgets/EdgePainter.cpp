@@ -15,8 +15,8 @@ constexpr quint32 WindowColour = 5;
 
 // The colours of one line of an edge, by system colour number.
 struct LineColours {
-    quint32 mono;                    // with Mono: all sides
-    quint32 flat;                    // with Flat: all sides
+    quint32 mono;  // with Mono: all sides
+    quint32 flat;  // with Flat: all sides
     quint32 raisedTopLeft, raisedBottomRight;
     quint32 sunkenTopLeft, sunkenBottomRight;
 };

@@ -11,19 +11,19 @@ class QPainter;
 namespace EdgePainter {
 
 // Edge kinds; a kind may combine one outer and one inner line.
-constexpr int RaisedOuter = 0x1;   // BDR_RAISEDOUTER
-constexpr int SunkenOuter = 0x2;   // BDR_SUNKENOUTER
-constexpr int RaisedInner = 0x4;   // BDR_RAISEDINNER
-constexpr int SunkenInner = 0x8;   // BDR_SUNKENINNER
-constexpr int Outer = RaisedOuter | SunkenOuter;    // BDR_OUTER
-constexpr int Raised = RaisedOuter | RaisedInner;   // EDGE_RAISED
-constexpr int Sunken = SunkenOuter | SunkenInner;   // EDGE_SUNKEN
+constexpr int RaisedOuter = 0x1;                   // BDR_RAISEDOUTER
+constexpr int SunkenOuter = 0x2;                   // BDR_SUNKENOUTER
+constexpr int RaisedInner = 0x4;                   // BDR_RAISEDINNER
+constexpr int SunkenInner = 0x8;                   // BDR_SUNKENINNER
+constexpr int Outer = RaisedOuter | SunkenOuter;   // BDR_OUTER
+constexpr int Raised = RaisedOuter | RaisedInner;  // EDGE_RAISED
+constexpr int Sunken = SunkenOuter | SunkenInner;  // EDGE_SUNKEN
 
 // Flags.
-constexpr int Rect = 0x000F;     // all four sides
-constexpr int Adjust = 0x2000;   // shrink the rectangle by the lines drawn
-constexpr int Flat = 0x4000;     // one flat colour instead of light and shadow
-constexpr int Mono = 0x8000;     // the window frame colour only
+constexpr int Rect = 0x000F;    // all four sides
+constexpr int Adjust = 0x2000;  // shrink the rectangle by the lines drawn
+constexpr int Flat = 0x4000;    // one flat colour instead of light and shadow
+constexpr int Mono = 0x8000;    // the window frame colour only
 
 // Draws the lines of `edge` along all four sides of `rect`, the outer line
 // first and the inner one inside it; with Adjust, `rect` becomes what lies

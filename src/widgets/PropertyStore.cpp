@@ -92,12 +92,10 @@ namespace StoreText {
 QString toText(const QVariant& value)
 {
     switch (value.metaType().id()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QMetaType::UInt:
         return QStringLiteral("0x") + QString::number(value.toUInt(), 16).toUpper().rightJustified(8, QLatin1Char('0'));
-    default:
-        return value.toString();
+    default: return value.toString();
     }
 }
 
@@ -120,11 +118,11 @@ QVariant fromText(const QString& text, QMetaType type, bool* ok)
 {
     *ok = true;
     switch (type.id()) {
-    case QMetaType::QString:
-        return text;
+    case QMetaType::QString: return text;
     case QMetaType::Bool: {
         const QString t = text.trimmed().toLower();
-        if (t == QLatin1String("true") || t == QLatin1String("yes") || t == QLatin1String("1") || t == QLatin1String("-1"))
+        if (t == QLatin1String("true") || t == QLatin1String("yes") || t == QLatin1String("1")
+            || t == QLatin1String("-1"))
             return true;
         if (t == QLatin1String("false") || t == QLatin1String("no") || t == QLatin1String("0"))
             return false;

@@ -50,8 +50,7 @@ QRegion regionOf(const QImage& image)
     return QRegion(QBitmap::fromImage(image.createAlphaMask()));
 }
 
-std::shared_ptr<const SkinRenderer::Decoded> decodePicture(const QPixmap& picture, QRgb seeThrough,
-                                                           qreal ratio)
+std::shared_ptr<const SkinRenderer::Decoded> decodePicture(const QPixmap& picture, QRgb seeThrough, qreal ratio)
 {
     const QPixmap drawn = HighDensityPictures::forRatio(picture, ratio);
     const bool doubleSize = drawn.cacheKey() != picture.cacheKey();

@@ -60,5 +60,5 @@ private:
     mutable std::shared_ptr<const Decoded> m_decoded[SkinCount];
     mutable bool m_stale[SkinCount] = {};
     mutable bool m_highRatio[SkinCount] = {};  // m_decoded was decoded for a ratio above 1
-    QRgb m_seeThrough = 0x0000FF;  // pure blue
+    QRgb m_seeThrough = 0x0000FF;              // pure blue
 };

@@ -92,7 +92,7 @@ QString fontValue(const QFont& font)
     if (points <= 0)
         points = font.pixelSize() * 72.0 / 96.0;
     QString text = font.family() + QLatin1Char(',') + QString::number(points) + QLatin1Char(',')
-        + QLatin1Char(font.bold() ? '1' : '0');
+                   + QLatin1Char(font.bold() ? '1' : '0');
     const bool flags[] = {font.italic(), font.underline(), font.strikeOut()};
     int last = -1;
     for (int i = 0; i < 3; ++i) {

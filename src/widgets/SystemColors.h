@@ -56,7 +56,10 @@ enum Index : quint32 {
     Light3D = 22,
 };
 
-constexpr quint32 system(quint32 index) { return SystemBit | index; }
+constexpr quint32 system(quint32 index)
+{
+    return SystemBit | index;
+}
 
 // The colour a value stands for, system colours taken from `palette`.
 QColor toColor(quint32 value, const QPalette& palette);

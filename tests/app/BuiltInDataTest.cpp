@@ -95,8 +95,8 @@ TEST(BuiltInData, EachFaultOfTheLayoutStoreIsNamed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
-        const QStringList faults = BuiltInData::faults(withLayoutEdit(QLatin1String(c.file), QString::fromUtf8(c.from),
-                                                                      QString::fromUtf8(c.to)));
+        const QStringList faults = BuiltInData::faults(
+            withLayoutEdit(QLatin1String(c.file), QString::fromUtf8(c.from), QString::fromUtf8(c.to)));
         EXPECT_TRUE(anyContains(faults, QString::fromUtf8(c.fault))) << faults.join(u'\n').toStdString();
     }
 }
@@ -122,16 +122,16 @@ TEST(BuiltInData, MissingFilesAndPicturesAreNamed)
 TEST(BuiltInData, BrokenDataStopsStartUpWithExitCodeTwo)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const BuiltInData::Sources broken = withLayoutEdit(QStringLiteral("window.ini"), QStringLiteral("Left=256"),
-                                                       QStringLiteral("Left=wide"));
+    const BuiltInData::Sources broken =
+        withLayoutEdit(QStringLiteral("window.ini"), QStringLiteral("Left=256"), QStringLiteral("Left=wide"));
     EXPECT_EXIT(BuiltInData::requireNone(BuiltInData::faults(broken)), ::testing::ExitedWithCode(2),
                 "vimora: .*window.ini: \\[OrlaTitle\\] Left must be a whole number");
 }
 
 TEST(BuiltInData, ABrokenStoreNeverBuildsAControlWithoutItsParent)
 {
-    const BuiltInData::Sources broken = withLayoutEdit(QStringLiteral("window.ini"), QStringLiteral("Parent=\"Vimora\""),
-                                                       QStringLiteral("Parent=\"Nowhere\""));
+    const BuiltInData::Sources broken = withLayoutEdit(
+        QStringLiteral("window.ini"), QStringLiteral("Parent=\"Vimora\""), QStringLiteral("Parent=\"Nowhere\""));
     QWidget window;
     window.setObjectName(QStringLiteral("Vimora"));
     WindowLayout::build(&window, broken.layout);

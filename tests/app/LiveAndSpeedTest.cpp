@@ -45,7 +45,8 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
     FakeWindow w;
     ClipPanel& panel = *w.window->clipPanel();
     const QString startUrl = w.fakes.player->URL();
-    EXPECT_TRUE(startUrl.endsWith("/live1.asx") && startUrl.contains("daxmoor")) << "the window opens on Daxmoor Live 1";
+    EXPECT_TRUE(startUrl.endsWith("/live1.asx") && startUrl.contains("daxmoor"))
+        << "the window opens on Daxmoor Live 1";
     EXPECT_EQ(w.fakes.player->model().title(), "Daxmoor Live 1");
     // The hosts each channel's buttons reach.
     QMap<char, QSet<QString>> hosts;
@@ -64,7 +65,8 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
             EXPECT_TRUE(w.fakes.player->URL().startsWith("http://"));
             EXPECT_TRUE(w.fakes.player->URL().endsWith(live.streamEnd)) << w.fakes.player->URL().toStdString();
             hosts[live.channel] << QUrl(w.fakes.player->URL()).host();
-            EXPECT_EQ(w.fakes.player->model().title(), live.tooltip) << "the player names the channel as its button does";
+            EXPECT_EQ(w.fakes.player->model().title(), live.tooltip)
+                << "the player names the channel as its button does";
             EXPECT_EQ(w.fakes.log.steps(), QStringList({"WebBrowser1 hide", "player setURL " + w.fakes.player->URL()}));
             EXPECT_TRUE(w.fakes.webBrowser2->isVisibleTo(w.window.get()));
             EXPECT_TRUE(panel.tanong()->isVisibleTo(w.window.get()));
@@ -76,7 +78,8 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
     ASSERT_EQ(hosts.size(), 3);
     QSet<QString> all;
     for (auto it = hosts.cbegin(); it != hosts.cend(); ++it) {
-        EXPECT_EQ(it.value().size(), 1) << it.key() << ": " << QStringList(it.value().values()).join(", ").toStdString();
+        EXPECT_EQ(it.value().size(), 1) << it.key() << ": "
+                                        << QStringList(it.value().values()).join(", ").toStdString();
         all += it.value();
     }
     EXPECT_EQ(all.size(), 3);
@@ -93,14 +96,20 @@ namespace {
 struct SpeedFixture : ::testing::Test {
     FakeWindow w;
     QLineEdit& speed = *w.control<QLineEdit>("speed");
-    ButtonEx* option(int k) const { return w.control<ButtonEx>(QStringLiteral("Option%1").arg(k).toLatin1().constData()); }
+    ButtonEx* option(int k) const
+    {
+        return w.control<ButtonEx>(QStringLiteral("Option%1").arg(k).toLatin1().constData());
+    }
     // Clicks a clip of the loaded topic and returns the address the player got.
     QString playClip(int k = 1)
     {
         QTest::mouseClick(w.window->clipPanel()->button(k), Qt::LeftButton);
         return w.fakes.player->URL();
     }
-    QList<bool> enabled() const { return {option(1)->Enabled(), option(2)->Enabled(), option(3)->Enabled(), option(4)->Enabled()}; }
+    QList<bool> enabled() const
+    {
+        return {option(1)->Enabled(), option(2)->Enabled(), option(3)->Enabled(), option(4)->Enabled()};
+    }
 };
 
 }  // namespace

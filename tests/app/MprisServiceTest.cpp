@@ -165,7 +165,8 @@ TEST_F(Mpris, NextAndPreviousStepThroughTheLiveChannelsAsPageDownAndUp)
     // Page Down and Page Up from the start-up channel, on a second window.
     FakeWindow keys;
     QStringList byKeys;
-    for (const char* action : {"playerNextChannel", "playerNextChannel", "playerNextChannel", "playerPreviousChannel"}) {
+    for (const char* action :
+         {"playerNextChannel", "playerNextChannel", "playerNextChannel", "playerPreviousChannel"}) {
         keys.window->findChild<QAction*>(QLatin1String(action))->trigger();
         byKeys << keys.fakes.player->URL();
     }
@@ -251,8 +252,9 @@ TEST_F(Mpris, SeekAndPositionOnlyWhereARecordedClipPlays)
     player.setState(MediaPlayer::Playing);
     player.shownProgress = {42000, 0, false};
     client->play("Seek", {qlonglong(5000000)});
-    client->play("SetPosition", {QVariant::fromValue(QDBusObjectPath(client->metadata().value("mpris:trackid").toString())),
-                                 qlonglong(5000000)});
+    client->play("SetPosition",
+                 {QVariant::fromValue(QDBusObjectPath(client->metadata().value("mpris:trackid").toString())),
+                  qlonglong(5000000)});
     settle();
     EXPECT_TRUE(player.seeks.isEmpty());
     EXPECT_TRUE(client->seeks.isEmpty());

@@ -70,8 +70,8 @@ struct KeysFixture : ::testing::Test {
 
     Seen seen() const
     {
-        return {player.playState(), player.fullScreen(), player.mute(), player.volume(), player.URL(),
-                w.fakes.webBrowser1->isVisible()};
+        return {player.playState(), player.fullScreen(), player.mute(),
+                player.volume(),    player.URL(),        w.fakes.webBrowser1->isVisible()};
     }
 
     // A key as the user presses it: to the control that has the focus.
@@ -111,17 +111,37 @@ TEST_F(KeysFixture, EachPlayerKeyActsAsTheControlItStandsFor)
         {Qt::Key_Down, base, with([](Seen& s) { s.volume = 45; })},
         {Qt::Key_Down, with([](Seen& s) { s.volume = 3; }), with([](Seen& s) { s.volume = 0; })},
         // The channels as the buttons order them, round from the last to the first.
-        {Qt::Key_PageDown, with([](Seen& s) { s.url = kDaxmoor1; }),
-         with([](Seen& s) { s.url = kDaxmoor2; s.state = Transitioning; s.pageShown = false; })},
-        {Qt::Key_PageUp, with([](Seen& s) { s.url = kDaxmoor2; }),
-         with([](Seen& s) { s.url = kDaxmoor1; s.state = Transitioning; s.pageShown = false; })},
-        {Qt::Key_PageDown, with([](Seen& s) { s.url = kDaxmoor3; }),
-         with([](Seen& s) { s.url = kLive1; s.state = Transitioning; s.pageShown = false; })},
-        {Qt::Key_PageUp, with([](Seen& s) { s.url = kLive1; }),
-         with([](Seen& s) { s.url = kDaxmoor3; s.state = Transitioning; s.pageShown = false; })},
+        {Qt::Key_PageDown, with([](Seen& s) { s.url = kDaxmoor1; }), with([](Seen& s) {
+             s.url = kDaxmoor2;
+             s.state = Transitioning;
+             s.pageShown = false;
+         })},
+        {Qt::Key_PageUp, with([](Seen& s) { s.url = kDaxmoor2; }), with([](Seen& s) {
+             s.url = kDaxmoor1;
+             s.state = Transitioning;
+             s.pageShown = false;
+         })},
+        {Qt::Key_PageDown, with([](Seen& s) { s.url = kDaxmoor3; }), with([](Seen& s) {
+             s.url = kLive1;
+             s.state = Transitioning;
+             s.pageShown = false;
+         })},
+        {Qt::Key_PageUp, with([](Seen& s) { s.url = kLive1; }), with([](Seen& s) {
+             s.url = kDaxmoor3;
+             s.state = Transitioning;
+             s.pageShown = false;
+         })},
         // From a clip: the first channel forward, the last backward.
-        {Qt::Key_PageDown, base, with([](Seen& s) { s.url = kLive1; s.state = Transitioning; s.pageShown = false; })},
-        {Qt::Key_PageUp, base, with([](Seen& s) { s.url = kDaxmoor3; s.state = Transitioning; s.pageShown = false; })},
+        {Qt::Key_PageDown, base, with([](Seen& s) {
+             s.url = kLive1;
+             s.state = Transitioning;
+             s.pageShown = false;
+         })},
+        {Qt::Key_PageUp, base, with([](Seen& s) {
+             s.url = kDaxmoor3;
+             s.state = Transitioning;
+             s.pageShown = false;
+         })},
     };
     // The focus on a skinned button, which turns no key into a click.
     auto* full = w.control<ButtonEx>("VideoFull");
@@ -248,9 +268,7 @@ TEST(PlayerKeys, TabStopsOnlyAtControlsInView)
     win.show();
     QApplication::setActiveWindow(&win);
     win.setFocus();
-    const auto inView = [&win](QWidget* at) {
-        return at && at->window() == &win && !at->visibleRegion().isEmpty();
-    };
+    const auto inView = [&win](QWidget* at) { return at && at->window() == &win && !at->visibleRegion().isEmpty(); };
     QStringList forward;
     int toGrid = -1;
     for (int press = 1; press <= 200 && toGrid < 0; ++press) {

@@ -93,7 +93,9 @@ TEST(QtWindowSystem, WithoutASystemMoveTheWindowFollowsTheMouseUntilLetGo)
         sendMouse(&w.widget, QEvent::MouseButtonRelease, {60, 90}, Qt::NoButton);
     });
     // Should the drag not end, let go once more so that the test ends.
-    QTimer::singleShot(5000, &w.widget, [&] { sendMouse(&w.widget, QEvent::MouseButtonRelease, {0, 0}, Qt::NoButton); });
+    QTimer::singleShot(5000, &w.widget, [&] {
+        sendMouse(&w.widget, QEvent::MouseButtonRelease, {0, 0}, Qt::NoButton);
+    });
     QtWindowSystem().DragWindow(&w.widget);
     EXPECT_EQ(seen, QList<QPoint>({{140, 130}, {10, 70}}));
     EXPECT_EQ(w.widget.pos(), QPoint(10, 70));
@@ -108,7 +110,7 @@ TEST(QtWindowSystem, OnlyWaylandCannotMakeAWindowTopmost)
     const struct {
         const char* platform;
         bool topmost;
-    } cases[] = {{"xcb", true}, {"offscreen", true}, {"windows", true}, {"cocoa", true},
+    } cases[] = {{"xcb", true},      {"offscreen", true},    {"windows", true},      {"cocoa", true},
                  {"wayland", false}, {"wayland-egl", false}, {"wayland-brcm", false}};
     for (const auto& c : cases)
         EXPECT_EQ(QtWindowSystem::canMakeTopmost(QLatin1String(c.platform)), c.topmost) << c.platform;

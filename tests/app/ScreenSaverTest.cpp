@@ -35,21 +35,27 @@ TEST(ScreenSaverHold, HeldOnlyWhileAPicturePlays)
         {"paused", [&] { player.setState(MediaPlayer::Paused); }, false},
         {"playing on", [&] { player.setState(MediaPlayer::Playing); }, true},
         {"ended", [&] { player.setState(MediaPlayer::Stopped); }, false},
-        {"a radio station: sound only", [&] {
+        {"a radio station: sound only",
+         [&] {
              player.setURL(QStringLiteral("mms://radio1.streaming.example/dzrh"));
              player.setState(MediaPlayer::Playing);
-         }, false},
-        {"a clip plays", [&] {
+         },
+         false},
+        {"a clip plays",
+         [&] {
              player.setURL(QStringLiteral("http://media.elmstead.example/vimora/vu/vu1/vu1-64.wmv"));
              player.setState(MediaPlayer::Playing);
              player.setShowsVideo(true);
-         }, true},
+         },
+         true},
         {"the next address is set while it plays", [&] { player.setURL(QStringLiteral("http://a.example/b.wmv")); },
          false},
-        {"plays", [&] {
+        {"plays",
+         [&] {
              player.setState(MediaPlayer::Playing);
              player.setShowsVideo(true);
-         }, true},
+         },
+         true},
         {"closed", [&] { player.close(); }, false},
     };
     for (const Step& step : steps) {
@@ -118,7 +124,8 @@ TEST(DesktopScreenSaver, InhibitsOnTheSessionBusAndLetsGoWithItsCookie)
         saver.hold();
         saver.hold();
         ASSERT_TRUE(waitFor([&] { return !service.calls.isEmpty(); }));
-        EXPECT_TRUE(service.calls.first().startsWith(QStringLiteral("Inhibit "))) << service.calls.first().toStdString();
+        EXPECT_TRUE(service.calls.first().startsWith(QStringLiteral("Inhibit ")))
+            << service.calls.first().toStdString();
         saver.release();
         EXPECT_TRUE(waitFor([&] { return service.calls.size() == 2; }));
         EXPECT_EQ(service.calls.value(1), QStringLiteral("UnInhibit 7"));

@@ -47,8 +47,8 @@ QString broken(const FakeWindow& w, const QSet<qint64>& typed)
     };
     if (enabled("videoFitToSize") == enabled("videoDefaultSize"))
         faults << QStringLiteral("not exactly one of the two stretch buttons is enabled");
-    static const QStringList modes{QStringLiteral("Paksa"), QStringLiteral("Ask"), QStringLiteral("Radyo"),
-                                   QStringLiteral("Awit"), QStringLiteral("Bible"), QStringLiteral("Photo"),
+    static const QStringList modes{QStringLiteral("Paksa"), QStringLiteral("Ask"),   QStringLiteral("Radyo"),
+                                   QStringLiteral("Awit"),  QStringLiteral("Bible"), QStringLiteral("Photo"),
                                    QStringLiteral("Link")};
     const ClipPanel* panel = w.window->clipPanel();
     if (!modes.contains(clipModeName(w.window->viewerState().clipMode())))
@@ -75,7 +75,9 @@ QString broken(const FakeWindow& w, const QSet<qint64>& typed)
         return false;
     };
     if ((number < lowest || number > highest) && !nearTyped())
-        faults << QStringLiteral("QuestionNumber is %1 (the box reads \"%2\")").arg(number).arg(w.control<QLineEdit>("QANum")->text());
+        faults << QStringLiteral("QuestionNumber is %1 (the box reads \"%2\")")
+                      .arg(number)
+                      .arg(w.control<QLineEdit>("QANum")->text());
     if (w.window->y() < 0)
         faults << QStringLiteral("the window lies above the screen's top edge");
     return faults.join(QStringLiteral("; "));
@@ -105,8 +107,9 @@ TEST(Soak, RandomClicksAndKeysKeepTheWindowSound)
             QTimer::singleShot(0, player, [player] { player->setState(MediaPlayer::Stopped); });
     });
 
-    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace,
-                            Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_0, Qt::Key_A, Qt::Key_Minus, Qt::Key_Period};
+    const Qt::Key keys[] = {Qt::Key_Tab,       Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,
+                            Qt::Key_Backspace, Qt::Key_1,     Qt::Key_2,      Qt::Key_5,
+                            Qt::Key_0,         Qt::Key_A,     Qt::Key_Minus,  Qt::Key_Period};
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
                                        Qt::MiddleButton};
     // Bounded by steps and, on a slow machine, by time; not a measurement.

@@ -35,9 +35,12 @@ TEST(TrayHook, IconEventsAreConsumedAndEverythingElseGoesOn)
     const struct {
         Message message;
         bool consumed;
-    } cases[] = {{Message::IconLeftButtonUp, true}, {Message::IconRightButtonUp, true},
-                 {Message::IconOtherMouse, false},  {Message::Minimize, true},
-                 {Message::Restore, false} /* the window is shown */, {Message::Other, false},
+    } cases[] = {{Message::IconLeftButtonUp, true},
+                 {Message::IconRightButtonUp, true},
+                 {Message::IconOtherMouse, false},
+                 {Message::Minimize, true},
+                 {Message::Restore, false} /* the window is shown */,
+                 {Message::Other, false},
                  {Message::Destroy, false}};
     for (const auto& c : cases) {
         HookedWindow h;
@@ -247,8 +250,16 @@ TEST(TrayIcon, SetTrayMenuItemsEnablesForTheThreeWindowStatesOnly)
 {
     FakeWindow w;
     const QList<QAction*> items = w.control<QMenu>("mnutray")->actions();
-    const auto disableAll = [&] { for (QAction* a : items) a->setEnabled(false); };
-    const auto enabled = [&] { int n = 0; for (QAction* a : items) n += a->isEnabled(); return n; };
+    const auto disableAll = [&] {
+        for (QAction* a : items)
+            a->setEnabled(false);
+    };
+    const auto enabled = [&] {
+        int n = 0;
+        for (QAction* a : items)
+            n += a->isEnabled();
+        return n;
+    };
     for (int state : {-1, 3, 7}) {
         disableAll();
         w.window->SetTrayMenuItems(state);

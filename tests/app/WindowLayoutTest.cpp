@@ -66,14 +66,10 @@ TEST(WindowLayout, StoredCaptionsFontsAndPlaces)
         const char* caption;
     };
     const Expect table[] = {
-        {"ExitButton", "Vimora", "x"},
-        {"MinimizeButton", "Vimora", "_"},
-        {"Sarado", "Vimora", "Vimora v4.5"},
-        {"SegBut01", "ButtonBox3", "1"},
-        {"SegBut64", "ButtonBox3", "64"},
-        {"ScrolLeft", "ButtonBox1", "\u00D7"},
-        {"ScrolRight", "ButtonBox1", "\u00D8"},
-        {"DaxmoorLive1", "LiveBcastBox", ""},
+        {"ExitButton", "Vimora", "x"},          {"MinimizeButton", "Vimora", "_"},
+        {"Sarado", "Vimora", "Vimora v4.5"},    {"SegBut01", "ButtonBox3", "1"},
+        {"SegBut64", "ButtonBox3", "64"},       {"ScrolLeft", "ButtonBox1", "\u00D7"},
+        {"ScrolRight", "ButtonBox1", "\u00D8"}, {"DaxmoorLive1", "LiveBcastBox", ""},
         {"Option3", "MdemSpdBox", ""},
     };
     for (const Expect& e : table) {
@@ -101,7 +97,8 @@ TEST(WindowLayout, StartUpChoosesSixtyFour)
 TEST(WindowLayout, BackgroundButtonsLieBeneathTheirPanelsButtons)
 {
     FakeWindow w;
-    for (const auto& [background, front] : {std::pair{"LiveBcastBgrnd", "DaxmoorLive1"}, std::pair{"MdemSpeedBack", "Option1"}}) {
+    for (const auto& [background, front] :
+         {std::pair{"LiveBcastBgrnd", "DaxmoorLive1"}, std::pair{"MdemSpeedBack", "Option1"}}) {
         QWidget* panel = w.control(background)->parentWidget();
         const QObjectList kids = panel->children();
         EXPECT_LT(kids.indexOf(w.control(background)), kids.indexOf(w.control(front))) << background;

@@ -68,7 +68,12 @@ TEST(Window, LoadingTopicOneAgainLeavesTheSameState)
             ClipButton* b = panel->button(k);
             const QRect r = b->unitsRect();
             s << panel->slot(k).Path << panel->slot(k).Excerpt << b->toolTip()
-              << QStringLiteral("%1 %2 %3 %4 %5").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(b->isHidden())
+              << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(b->isHidden())
               << QString::number(b->picture().cacheKey());
         }
         return s;

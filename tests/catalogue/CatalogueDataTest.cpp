@@ -121,7 +121,10 @@ TEST(CatalogueData, EachFaultIsNamedWithItsPlace)
          "topic 40, clip 19: \"title\" must be a text"},
         {[](QJsonObject& r) { editClip(r, 6, 17, [](QJsonObject& c) { c[u"excerpt"] = QJsonValue(); }); },
          "topic 6, clip 17: \"excerpt\" must be a text"},
-        {[](QJsonObject& r) { r[u"series"] = QJsonArray{"Pulpit Hour", ""}; }, "catalogue: every series needs a name"},
+        {[](QJsonObject& r) {
+             r[u"series"] = QJsonArray{"Pulpit Hour", ""};
+         },
+         "catalogue: every series needs a name"},
         {[](QJsonObject& r) {
              QJsonArray c = r[u"collections"].toArray();
              c.removeFirst();

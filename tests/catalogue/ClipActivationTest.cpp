@@ -144,13 +144,11 @@ TEST_F(ActivationFixture, ButtonsHandleOnlyTheirModes)
         const char* mode;
         int last;
     };
-    for (const Reach& r : {Reach{"Photo", 6}, Reach{"Link", 10}, Reach{"Bible", 21}, Reach{"Awit", 40},
-                           Reach{"Radyo", 40}}) {
+    for (const Reach& r :
+         {Reach{"Photo", 6}, Reach{"Link", 10}, Reach{"Bible", 21}, Reach{"Awit", 40}, Reach{"Radyo", 40}}) {
         SCOPED_TRACE(r.mode);
         fill(r.mode);
-        const auto effects = [&] {
-            return player.urls.size() + player.closeCount + w.fakes.shell.opened.size();
-        };
+        const auto effects = [&] { return player.urls.size() + player.closeCount + w.fakes.shell.opened.size(); };
         const qsizetype before = effects();
         activation.click(r.last);
         EXPECT_GT(effects(), before);
@@ -220,10 +218,12 @@ TEST(ClipActivationWiring, StepsRunInOrderAcrossCachePlayerAndPanes)
     const QList<Case> cases = {
         {"Bible", 2, toPane1},
         {"Awit", 2, toPane1},
-        {"Photo", 2,
+        {"Photo",
+         2,
          {"cache list", "cache delete " + p2, "cache list", "player close", "WebBrowser2 show",
           "WebBrowser2 navigate " + p2}},
-        {"Photo", 6,
+        {"Photo",
+         6,
          {"cache list", "cache delete " + p6, "cache list", "player close", "WebBrowser1 hide", "WebBrowser2 hide",
           "player setURL " + p6}},
         {"Radyo", 2, {"WebBrowser1 hide", "player setURL " + p2}},

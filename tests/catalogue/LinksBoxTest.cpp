@@ -28,21 +28,31 @@ struct ListExpect {
 };
 
 const ListExpect kLists[] = {
-    {"iRadio", "Radyo", "Internet AM Radio Broadcast", GridId::SixButtons,
+    {"iRadio",
+     "Radyo",
+     "Internet AM Radio Broadcast",
+     GridId::SixButtons,
      {{25, "RMN - DZXL", "mms://radio1.streaming.example/rmnnews"},
       {26, "DZRH", "mms://radio1.streaming.example/dzrh"},
       {27, "Radyo Natin", "mms://radio2.streaming.example/radyonatin"},
       {28, "DWIZ", "mms://radio2.streaming.example/dwiz"},
       {45, "DZBB", "mms://radio1.streaming.example/dzme"},
       {46, "DZRB", "mms://radio1.streaming.example/dzrb"}}},
-    {"SatPic", "Photo", "Current Weather Sattelite Picture", GridId::SixButtons,
+    {"SatPic",
+     "Photo",
+     "Current Weather Sattelite Picture",
+     GridId::SixButtons,
      {{48, "Latest Satellite IR Photo - Full Disk Pacific", "http://weather.university.example/QL/00Latest.jpg"},
       {49, "Latest Satellite IR Photo South East Asia", "http://weather.university.example/SE/00Latest.jpg"},
       {50, "Latest Satellite IR Photo Far East", "http://weather.university.example/FE/00Latest.jpg"},
-      {51, "Latest Satellite IR Photo US Gulf and East Coast", "http://satellite.weather-service.example/GIFS/HUIR.JPG"},
+      {51, "Latest Satellite IR Photo US Gulf and East Coast",
+       "http://satellite.weather-service.example/GIFS/HUIR.JPG"},
       {52, "Latest Satellite IR Photo NWA", "http://agency.weather.example/wb/fcstsatpic.jpg"},
       {53, "Live Photo - Ortigas Fly-over", "http://camera.traffic.example/video1.jpg"}}},
-    {"SupportedLinks", "Link", "LINKS", GridId::TenButtons,
+    {"SupportedLinks",
+     "Link",
+     "LINKS",
+     GridId::TenButtons,
      {{0, "http://www.elmstead.example/", ""},
       {1, "http://tv.elmstead.example/", ""},
       {6, "http://www.kelvane.example/", ""},
@@ -190,7 +200,8 @@ TEST(LinksBox, ASiteNoBrowserCanOpenIsNamedInThePlayersStatusLine)
             c.open(w);
             EXPECT_EQ(w.fakes.shell.opened.size(), 1);
             EXPECT_EQ(w.fakes.player->notices,
-                      fails ? QStringList{QStringLiteral("No web browser could be opened for ") + c.site} : QStringList());
+                      fails ? QStringList{QStringLiteral("No web browser could be opened for ") + c.site}
+                            : QStringList());
             EXPECT_EQ(w.fakes.player->playState(), MediaPlayer::Playing);
             EXPECT_EQ(w.fakes.player->URL(), url);
             EXPECT_EQ(w.fakes.player->closeCount, 0);

@@ -209,8 +209,8 @@ bool Desktop::clickAt(const QPoint& global, int button, int repeat)
 {
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(repeat),
-                QStringLiteral("--delay"), QStringLiteral("60"), QString::number(button)});
+                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(repeat), QStringLiteral("--delay"),
+                QStringLiteral("60"), QString::number(button)});
 }
 
 bool Desktop::minimizeByWindowManager(const QWindow* window)

@@ -270,8 +270,7 @@ TEST_F(UnderAWindowManager, TheBackgroundDragsTheWindowOnlyWhileTheButtonIsHeld)
                     + xdotool(window->mapToGlobal(bare) + QPoint(80, 60), {"sleep", "0.3", "mouseup", "1"}));
     ASSERT_TRUE(TestSupport::waitFor([&] { return input.state() == QProcess::NotRunning; }, 5000));
     EXPECT_TRUE(TestSupport::waitFor([&] { return place() - before == QPoint(80, 60); }, 3000))
-        << "moved by " << (place() - before).x() << ", "
-        << (place() - before).y();
+        << "moved by " << (place() - before).x() << ", " << (place() - before).y();
 }
 
 class WithNotificationArea : public OnDesktop {
@@ -335,7 +334,8 @@ TEST_F(WithNotificationArea, TheAreaGoesWhileHiddenAndComesBack)
     EXPECT_TRUE(window->isVisible());
     window->showNormal();
     window->activateWindow();
-    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown() && !(window->windowState() & Qt::WindowMinimized); }, 5000));
+    ASSERT_TRUE(
+        TestSupport::waitFor([&] { return windowShown() && !(window->windowState() & Qt::WindowMinimized); }, 5000));
 
     // An area again: the icon is in it, the taskbar entry goes, hiding is back.
     ASSERT_TRUE(s_desktop->startNotificationArea());
@@ -505,7 +505,8 @@ TEST_F(MediaControls, TheRealPlayerThroughTheBus)
     ASSERT_TRUE(client->waitForChange("Metadata"));
     EXPECT_EQ(client->lastChange("Metadata").toMap().value("xesam:title").toString(), "Daxmoor Live 2");
     ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
-    EXPECT_GE(s_server->answered(QStringLiteral("http://live.daxmoor.example/live2.asx")), 1) << s_server->log().toStdString();
+    EXPECT_GE(s_server->answered(QStringLiteral("http://live.daxmoor.example/live2.asx")), 1)
+        << s_server->log().toStdString();
 
     // The volume, as the bar shows it.
     client->setProperty(QLatin1String(MprisClient::Player), QStringLiteral("Volume"), 0.3);
@@ -546,13 +547,16 @@ TEST_F(MediaControls, RaiseBringsTheWindowBackFromTheIconAndQuitIsTheExit)
 {
     click("MinimizeButton");
     ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000));
-    EXPECT_EQ(client->call(QLatin1String(MprisClient::Root), QStringLiteral("Raise")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(client->call(QLatin1String(MprisClient::Root), QStringLiteral("Raise")).type(),
+              QDBusMessage::ReplyMessage);
     ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000));
     // Behind another window: in front again.
-    EXPECT_EQ(client->call(QLatin1String(MprisClient::Root), QStringLiteral("Raise")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(client->call(QLatin1String(MprisClient::Root), QStringLiteral("Raise")).type(),
+              QDBusMessage::ReplyMessage);
     EXPECT_TRUE(windowShown());
 
-    EXPECT_EQ(client->call(QLatin1String(MprisClient::Root), QStringLiteral("Quit")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(client->call(QLatin1String(MprisClient::Root), QStringLiteral("Quit")).type(),
+              QDBusMessage::ReplyMessage);
     EXPECT_TRUE(TestSupport::waitFor([&] { return m_windows.exitCodes == QList<int>{1}; }, 5000));
 }
 
@@ -602,8 +606,8 @@ TEST_F(TwoStarts, TheSecondBringsTheFirstBackFromTheIconAndEndsWithZero)
     first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     first.start(QStringLiteral(VIMORA_PROGRAM), {});
     quint32 id = 0;
-    ASSERT_TRUE(TestSupport::waitFor([&] { return (id = mainWindowOf(first.processId())) != 0 && Desktop::viewable(id); },
-                                     20000));
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return (id = mainWindowOf(first.processId())) != 0 && Desktop::viewable(id); }, 20000));
     // Settled on the desktop, then hidden to the icon by the window manager's minimise.
     QTest::qWait(1500);
     xdotool({QStringLiteral("windowminimize"), QString::number(id)});

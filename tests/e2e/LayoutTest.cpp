@@ -61,8 +61,7 @@ protected:
             GTEST_SKIP() << "xdotool is missing";
         ASSERT_NE(s_server->port(), 0) << s_server->error().toStdString();
         player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
-        Platform platform{player, new BrowserPane, new BrowserPane,
-                          &m_shell, &m_cache, &m_tray, &m_windows};
+        Platform platform{player, new BrowserPane, new BrowserPane, &m_shell, &m_cache, &m_tray, &m_windows};
         window = ViewerAssembly::build(platform);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -89,9 +88,9 @@ protected:
         const auto m = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
                                           QRegularExpression::DotMatchesEverythingOption)
                            .match(out);
-        return m.hasMatch() ? QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                                    m.captured(4).toInt())
-                            : QRect();
+        return m.hasMatch()
+                   ? QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt())
+                   : QRect();
     }
 
     QImage screenPixels(const QRect& inWindow) const { return ScreenPixels::of(window.get(), inWindow); }
@@ -120,8 +119,11 @@ TEST_F(Layout, TheLayoutButtonsGiveTheWindowSizesOnScreen)
     const struct {
         const char* button;
         double widthTwips, heightTwips;
-    } steps[] = {{"SmallViewer", 7400, 4560}, {"MiniViewer", 3950, 4100}, {"BigScrn", 11930, 8415},
-                 {"SmallViewer", 7400, 4560}, {"LargeViewer", 11930, 8415}};
+    } steps[] = {{"SmallViewer", 7400, 4560},
+                 {"MiniViewer", 3950, 4100},
+                 {"BigScrn", 11930, 8415},
+                 {"SmallViewer", 7400, 4560},
+                 {"LargeViewer", 11930, 8415}};
     for (const auto& s : steps) {
         click(s.button);
         const QRect expected = expectedFrame(s.widthTwips, s.heightTwips);

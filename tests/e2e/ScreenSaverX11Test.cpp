@@ -15,7 +15,10 @@ namespace {
 // A connection of the test's own, to set the server's saver and ask its state.
 class X11Saver {
 public:
-    X11Saver() : m_display(XOpenDisplay(nullptr)) {}
+    X11Saver()
+        : m_display(XOpenDisplay(nullptr))
+    {
+    }
     ~X11Saver()
     {
         if (!m_display)

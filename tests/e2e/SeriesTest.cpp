@@ -63,7 +63,8 @@ protected:
         player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
         // The real player takes the fake one's place; the window owns only what it is given.
         delete std::exchange(fakes.player, nullptr);
-        Platform platform{player, fakes.webBrowser1, fakes.webBrowser2, &fakes.shell, &fakes.urlCache, &fakes.tray, &fakes.windows};
+        Platform platform{player,          fakes.webBrowser1, fakes.webBrowser2, &fakes.shell,
+                          &fakes.urlCache, &fakes.tray,       &fakes.windows};
         window = ViewerAssembly::build(platform);
         window->show();
         box = window->findChild<QLineEdit*>(QStringLiteral("QANum"));

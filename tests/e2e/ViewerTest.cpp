@@ -47,9 +47,10 @@ protected:
         if (!s_server->start({QStringLiteral("--clip-seconds"), QStringLiteral("30"), QStringLiteral("--cache-seconds"),
                               QStringLiteral("3600"), QStringLiteral("--not-found"), QStringLiteral("*vu2-*"),
                               QStringLiteral("--not-found"), QStringLiteral("*missing*"), QStringLiteral("--not-found"),
-                              QStringLiteral("*/dzrb"), QStringLiteral("--slow-seconds"), QString::number(kStallSeconds),
-                              QStringLiteral("--tiny"), QStringLiteral("*/_cut/*"), QStringLiteral("--tiny-seconds"),
-                              QStringLiteral("2"), QStringLiteral("--alternate"), QStringLiteral("*/live2.wmv")}))
+                              QStringLiteral("*/dzrb"), QStringLiteral("--slow-seconds"),
+                              QString::number(kStallSeconds), QStringLiteral("--tiny"), QStringLiteral("*/_cut/*"),
+                              QStringLiteral("--tiny-seconds"), QStringLiteral("2"), QStringLiteral("--alternate"),
+                              QStringLiteral("*/live2.wmv")}))
             return;
         // libVLC reads the proxy from the environment when its instance starts;
         // the web engine from the application proxy.
@@ -208,7 +209,8 @@ TEST_F(Viewer, TheQuestionBoxLiesAboveTheVideo)
     window->viewerState().setClipMode(ClipMode::Bible);
     window->clipPanel()->slot(4).Path = QStringLiteral("http://videos.example/playlist/under.htm");
     window->clipActivation()->click(4);
-    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(QStringLiteral("http://videos.example/playlist/under.htm")) == 1; }));
+    ASSERT_TRUE(TestSupport::waitFor(
+        [&] { return m_server.served(QStringLiteral("http://videos.example/playlist/under.htm")) == 1; }));
     QTest::qWait(1000);
     EXPECT_GT(agreement(screenPixels(over), tanong->grab().toImage().convertToFormat(QImage::Format_RGB32)), 0.9);
 }
@@ -237,7 +239,8 @@ TEST_F(Viewer, ABibleClipShowsItsPlaylistPageOverTheVideo)
     const QRect inPane = videoArea.translated(-260 + 12, -64 + 10);
     const auto pageShown = [&] {
         const QImage drawn = pane1->grab(inPane).toImage().convertToFormat(QImage::Format_RGB32);
-        return shareOf(drawn, white) < 0.97 && shareOf(drawn, white) > 0.5 && agreement(screenPixels(videoArea), drawn) > 0.97;
+        return shareOf(drawn, white) < 0.97 && shareOf(drawn, white) > 0.5
+               && agreement(screenPixels(videoArea), drawn) > 0.97;
     };
     EXPECT_TRUE(TestSupport::waitFor(pageShown, 15000)) << "the page, not the video, is seen over the video area";
     EXPECT_EQ(visibleTopLevels(), 1);
@@ -299,9 +302,10 @@ TEST_F(Viewer, AZapKeepsThePictureUntilTheNextChannelShowsOrFails)
     const auto picture = [&] { return ScreenPixels::of(window.get(), video); };
     const auto playAndTake = [&](const char* button) {
         click(button);
-        EXPECT_TRUE(TestSupport::waitFor([&] {
-            return player->playState() == MediaPlayer::Playing && shareOf(picture(), qRgb(0, 0, 0)) < 0.5;
-        }, 20000)) << button;
+        EXPECT_TRUE(TestSupport::waitFor(
+            [&] { return player->playState() == MediaPlayer::Playing && shareOf(picture(), qRgb(0, 0, 0)) < 0.5; },
+            20000))
+            << button;
         QTest::qWait(500);
         return picture();
     };
@@ -345,13 +349,13 @@ TEST_F(Viewer, AZapKeepsThePictureUntilTheNextChannelShowsOrFails)
     // A channel that is not there: the picture before stays while the player
     // tries, and goes once the failure is told.
     bool toldBeforeBlack = true;
-    const QList<Seen> shown = watch(
-        [&] { player->setURL(QStringLiteral("http://live.daxmoor.example/missing.asx")); },
-        [&](Seen s) {
-            if (s == Black)
-                toldBeforeBlack = player->session()->status().failure() != PlayerStatus::Failure::None;
-            return s == Black;
-        });
+    const QList<Seen> shown = watch([&] { player->setURL(QStringLiteral("http://live.daxmoor.example/missing.asx")); },
+                                    [&](Seen s) {
+                                        if (s == Black)
+                                            toldBeforeBlack =
+                                                player->session()->status().failure() != PlayerStatus::Failure::None;
+                                        return s == Black;
+                                    });
     EXPECT_EQ(shown.last(), Black) << "the failed channel's picture is taken away";
     EXPECT_TRUE(toldBeforeBlack) << "black before the status line told the failure";
     EXPECT_EQ(player->session()->status().failure(), PlayerStatus::Failure::Unavailable);
@@ -367,8 +371,9 @@ TEST_F(Viewer, ARadioStationPlaysInThePlayer)
     QTest::mouseClick(panel->button(2), Qt::LeftButton);
     EXPECT_EQ(player->URL(), QStringLiteral("mms://radio1.streaming.example/dzrh"));
     // Two requests: the stream's description, then the stream.
-    ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(QStringLiteral("http://radio1.streaming.example/dzrh")) >= 2; }))
-        << m_server.log().toStdString();
+    ASSERT_TRUE(TestSupport::waitFor([&] {
+        return m_server.served(QStringLiteral("http://radio1.streaming.example/dzrh")) >= 2;
+    })) << m_server.log().toStdString();
     EXPECT_TRUE(waitForState(MediaPlayer::Playing));
     // A station has no length: the bar shows the time played, and no seek.
     auto* time = window->findChild<QLabel*>(QStringLiteral("time"));
@@ -387,7 +392,6 @@ TEST_F(Viewer, ARadioStationPlaysInThePlayer)
         [&] { return m_server.served(QStringLiteral("http://radio1.streaming.example/rmnnews")) >= 1; }));
     EXPECT_TRUE(waitForState(MediaPlayer::Playing));
 }
-
 
 namespace {
 
@@ -409,24 +413,24 @@ struct Fault {
 };
 
 const Fault kFaults[] = {
-    {"404: a clip the server lacks", "Paksa", 2, "vu/vu2/vu2-", "http://media.elmstead.example/vimora/vu/vu2/vu2-64.wmv",
-     404, End::Stopped},
+    {"404: a clip the server lacks", "Paksa", 2, "vu/vu2/vu2-",
+     "http://media.elmstead.example/vimora/vu/vu2/vu2-64.wmv", 404, End::Stopped},
     {"404: a playlist", "Radyo", 1, "http://live.daxmoor.example/_404/live1.asx",
      "http://live.daxmoor.example/_404/live1.asx", 404, End::Stopped},
-    {"404: a page", "Bible", 4, "http://videos.example/playlist/missing.htm", "http://videos.example/playlist/missing.htm",
-     404, End::Stopped},
+    {"404: a page", "Bible", 4, "http://videos.example/playlist/missing.htm",
+     "http://videos.example/playlist/missing.htm", 404, End::Stopped},
     {"404: a picture", "Photo", 1, "http://weather.university.example/_404/QL/00Latest.jpg",
      "http://weather.university.example/_404/QL/00Latest.jpg", 404, End::Stopped},
 
-    {"stall: a clip", "Paksa", 1, "vu/_slow/vu1/vu1-", "http://media.elmstead.example/vimora/vu/_slow/vu1/vu1-64.wmv", 0,
-     End::Stalled},
+    {"stall: a clip", "Paksa", 1, "vu/_slow/vu1/vu1-", "http://media.elmstead.example/vimora/vu/_slow/vu1/vu1-64.wmv",
+     0, End::Stalled},
     {"stall: a playlist", "Radyo", 1, "http://live.daxmoor.example/_slow/live1.asx",
      "http://live.daxmoor.example/_slow/live1.asx", 200, End::Stalled},
     {"stall: a page", "Bible", 1, "http://www.videoshare.example/_slow/cp/stalled",
      "http://www.videoshare.example/_slow/cp/stalled", 200, End::Stalled},
 
-    {"truncated: a clip", "Paksa", 1, "vu/_cut/vu1/vu1-", "http://media.elmstead.example/vimora/vu/_cut/vu1/vu1-64.wmv", 0,
-     End::Stopped},
+    {"truncated: a clip", "Paksa", 1, "vu/_cut/vu1/vu1-", "http://media.elmstead.example/vimora/vu/_cut/vu1/vu1-64.wmv",
+     0, End::Stopped},
     {"truncated: a radio stream", "Radyo", 1, "mms://radio1.streaming.example/_cut/dzrh",
      "http://radio1.streaming.example/_cut/dzrh", 200, End::Stopped},
 
@@ -566,10 +570,12 @@ TEST_F(Viewer, ShowingTheControlBarLeavesNoBoxWhereTheStatusLineWas)
             window->viewerState().setClipMode(ClipMode::Paksa);
             panel->slot(2).Path = QStringLiteral("vu/vu2/vu2-");  // the server lacks it
             window->clipActivation()->click(2);
-            ASSERT_TRUE(TestSupport::waitFor([&] {
-                return overlay->isVisible()
-                       && player->playerView()->controlBar()->status() == "File not found on the server";
-            }, 20000));
+            ASSERT_TRUE(TestSupport::waitFor(
+                [&] {
+                    return overlay->isVisible()
+                           && player->playerView()->controlBar()->status() == "File not found on the server";
+                },
+                20000));
         }
         QTest::qWait(1000);
 
@@ -588,7 +594,8 @@ TEST_F(Viewer, ShowingTheControlBarLeavesNoBoxWhereTheStatusLineWas)
         };
         EXPECT_TRUE(TestSupport::waitFor(barSeen, 5000));
         if (const QByteArray shot = qgetenv("VIMORA_E2E_SHOT"); !shot.isEmpty())
-            window->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + (failed ? "-failed.png" : "-playing.png"));
+            window->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot)
+                                                 + (failed ? "-failed.png" : "-playing.png"));
         window.reset();
     }
 }
@@ -640,10 +647,13 @@ TEST_F(Viewer, AStalledPageSaysItLoadsOverThePane)
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Loading page"))) << status->text().toStdString();
     const QRect where(status->mapTo(window.get(), QPoint(0, 0)), status->size());
     EXPECT_TRUE(QRect(260, 64, 496, 412).contains(where)) << "within the video box";
-    EXPECT_TRUE(TestSupport::waitFor([&] {
-        const QImage drawn = status->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return agreement(screenPixels(where), drawn) > 0.9;
-    }, 5000)) << "seen above the pane";
+    EXPECT_TRUE(TestSupport::waitFor(
+        [&] {
+            const QImage drawn = status->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            return agreement(screenPixels(where), drawn) > 0.9;
+        },
+        5000))
+        << "seen above the pane";
     if (const QByteArray shot = qgetenv("VIMORA_E2E_SHOT"); !shot.isEmpty())
         window->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + "-loading.png");
     EXPECT_TRUE(TestSupport::waitFor([&] { return m_server.served(page) == 1 && status->isHidden(); },

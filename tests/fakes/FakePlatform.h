@@ -42,5 +42,8 @@ struct FakeWindow {
     std::unique_ptr<MainWindow> window = ViewerAssembly::build(fakes.platform());
 
     template <class T = QWidget>
-    T* control(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
+    T* control(const char* name) const
+    {
+        return window->findChild<T*>(QLatin1String(name));
+    }
 };

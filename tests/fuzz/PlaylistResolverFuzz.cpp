@@ -90,8 +90,7 @@ public:
     qint64 bytesAvailable() const override
     {
         // A large body claims more than it holds: only its size is looked at.
-        return (m_answer.large ? qint64(2) << 20 : 0) + m_answer.body.size() - m_read
-            + QNetworkReply::bytesAvailable();
+        return (m_answer.large ? qint64(2) << 20 : 0) + m_answer.body.size() - m_read + QNetworkReply::bytesAvailable();
     }
     bool isSequential() const override { return true; }
 

@@ -30,7 +30,10 @@ QStringList layoutLines()
             const QRect r = c->geometry();
             lines << QStringLiteral("%1 %2: %3 %4 %5 %6 %7")
                          .arg(QLatin1String(viewer), c->objectName())
-                         .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
                          .arg(c->isVisibleTo(w.window.get()));
         }
     };
@@ -135,7 +138,8 @@ TEST(HighDensity, SkinsContainersAndBackgroundStaySharp)
     const QPoint stripe = devicePoint("VimoraLive1", {12, 4});
     EXPECT_EQ(pixelsBetween(shot, stripe, stripe + QPoint(0, 5)), 0) << "a step of one device pixel";
     EXPECT_EQ(notShown(shot, devicePoint("VimoraLive1", {0, 0}),
-                       QImage(QStringLiteral(":/skins/VimoraLive1_up@2x.png")), live), 0);
+                       QImage(QStringLiteral(":/skins/VimoraLive1_up@2x.png")), live),
+              0);
 
     // A container: the recess around a link button begins half way through a
     // pixel, 1.5 pixels left of the button.

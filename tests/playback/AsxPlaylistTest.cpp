@@ -9,7 +9,8 @@ QStringList summary(const AsxPlaylist& p)
 {
     QStringList out;
     for (const AsxPlaylist::Item& item : p.items)
-        out << (item.entryRef.isEmpty() ? item.alternatives.join(QStringLiteral(" | ")) : QStringLiteral("-> ") + item.entryRef);
+        out << (item.entryRef.isEmpty() ? item.alternatives.join(QStringLiteral(" | "))
+                                        : QStringLiteral("-> ") + item.entryRef);
     return out;
 }
 
@@ -24,7 +25,8 @@ TEST(AsxPlaylist, ReadsTheStylesBroadcastersWrite)
         QStringList items;
     };
     const QList<Case> cases = {
-        {"plain", R"(<asx version="3.0"><entry><ref href="http://a.example/1.wmv"/></entry></asx>)",
+        {"plain",
+         R"(<asx version="3.0"><entry><ref href="http://a.example/1.wmv"/></entry></asx>)",
          {"http://a.example/1.wmv"}},
         {"declaration, BOM, comments, upper case",
          "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- made by hand -->\r\n"
@@ -34,9 +36,11 @@ TEST(AsxPlaylist, ReadsTheStylesBroadcastersWrite)
         {"mixed case, unquoted and single-quoted values",
          "<Asx Version=3><Entry><Ref Href=http://a.example/1.wmv/><rEf hReF='http://b.example/2.wmv'></Entry></Asx>",
          {"http://a.example/1.wmv | http://b.example/2.wmv"}},
-        {"entities", R"(<asx><entry><ref href="http://a.example/s?id=1&amp;fmt=wmv&#38;x=&#x31;"/></entry></asx>)",
+        {"entities",
+         R"(<asx><entry><ref href="http://a.example/s?id=1&amp;fmt=wmv&#38;x=&#x31;"/></entry></asx>)",
          {"http://a.example/s?id=1&fmt=wmv&x=1"}},
-        {"relative addresses", R"(<asx><entry><ref href="clip.wmv"/><ref href="/root.wmv"/><ref href="../up.wmv"/></entry></asx>)",
+        {"relative addresses",
+         R"(<asx><entry><ref href="clip.wmv"/><ref href="/root.wmv"/><ref href="../up.wmv"/></entry></asx>)",
          {"http://live.example/dir/clip.wmv | http://live.example/root.wmv | http://live.example/up.wmv"}},
         {"entries and alternatives in order",
          R"(<asx><entry><ref href="mms://a.example/1"/><ref href="http://a.example/1.wmv"/></entry>
@@ -46,17 +50,24 @@ TEST(AsxPlaylist, ReadsTheStylesBroadcastersWrite)
          R"(<asx><entry><ref href="a.wmv"/></entry><entryref href="more.asx"/><ENTRYREF HREF="http://x.example/y.asx"></asx>)",
          {"http://live.example/dir/a.wmv", "-> http://live.example/dir/more.asx", "-> http://x.example/y.asx"}},
         {"a ref outside any entry", R"(<asx><ref href="a.wmv"/></asx>)", {"http://live.example/dir/a.wmv"}},
-        {"entries without refs are dropped", R"(<asx><entry></entry><entry><title>x</title></entry><entry/></asx>)", {}},
+        {"entries without refs are dropped",
+         R"(<asx><entry></entry><entry><title>x</title></entry><entry/></asx>)",
+         {}},
         {"empty", "", {}},
         {"only blanks", "  \r\n ", {}},
         {"not a playlist", "<html><body><a href=\"x.wmv\">x</a></body></html>", {}},
         {"truncated inside the first tag", "<asx version=\"3.0\"><entry><ref hre", {}},
-        {"truncated after a complete ref", "<asx><entry><ref href=\"a.wmv\"/><ref href=\"b.w", {"http://live.example/dir/a.wmv"}},
+        {"truncated after a complete ref",
+         "<asx><entry><ref href=\"a.wmv\"/><ref href=\"b.w",
+         {"http://live.example/dir/a.wmv"}},
         {"truncated inside a quoted value", "<asx><entry><ref href=\"http://a.example/1.wmv", {}},
         {"binary", QByteArray("\x00\x01\xff<\x02>\xfe", 7), {}},
-        {"latin-1 text", "<asx><entry><ref href=\"http://a.example/caf\xe9.wmv\"/></entry></asx>",
+        {"latin-1 text",
+         "<asx><entry><ref href=\"http://a.example/caf\xe9.wmv\"/></entry></asx>",
          {QString::fromUtf8("http://a.example/caf\u00e9.wmv")}},
-        {"UTF-16 with its mark", QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"<asx><entry><ref href=\"a.wmv\"/></entry></asx>"), 2 * 45),
+        {"UTF-16 with its mark",
+         QByteArray("\xFF\xFE", 2)
+             + QByteArray(reinterpret_cast<const char*>(u"<asx><entry><ref href=\"a.wmv\"/></entry></asx>"), 2 * 45),
          {"http://live.example/dir/a.wmv"}},
     };
     for (const Case& c : cases) {
@@ -71,6 +82,7 @@ TEST(AsxPlaylist, PlaylistAddressesAndMmsOverHttpFirst)
     EXPECT_TRUE(AsxPlaylist::isPlaylistAddress("http://live.example/LIVE1.ASX?x=1"));
     EXPECT_FALSE(AsxPlaylist::isPlaylistAddress("http://live.example/clip.wmv"));
     EXPECT_FALSE(AsxPlaylist::isPlaylistAddress("http://live.example/asx"));
-    EXPECT_EQ(AsxPlaylist::addressesFor("mms://r.example/news"), QStringList({"mmsh://r.example/news", "mms://r.example/news"}));
+    EXPECT_EQ(AsxPlaylist::addressesFor("mms://r.example/news"),
+              QStringList({"mmsh://r.example/news", "mms://r.example/news"}));
     EXPECT_EQ(AsxPlaylist::addressesFor("http://r.example/a.wmv"), QStringList({"http://r.example/a.wmv"}));
 }

@@ -56,7 +56,13 @@ TEST(PlayerStatusLine, WordsWhatThePlayerDoesAndWhatFailed)
          "Stream not available: Daxmoor Live 1"},
         // Without a title the address's file names it.
         {MediaPlayer::Stopped, -1, 0, Failure::Unavailable, {}, live, true, "Stream not available: live1.asx"},
-        {MediaPlayer::Stopped, -1, 0, Failure::Unavailable, {}, "mms://radio1.streaming.example/dzrh", true,
+        {MediaPlayer::Stopped,
+         -1,
+         0,
+         Failure::Unavailable,
+         {},
+         "mms://radio1.streaming.example/dzrh",
+         true,
          "Stream not available: dzrh"},
         {MediaPlayer::Stopped, -1, 0, Failure::Unavailable, "Quorvia 12", clip, false, "Cannot play: Quorvia 12"},
         {MediaPlayer::Stopped, -1, 0, Failure::NotFound, "Quorvia 12", clip, false, "File not found on the server"},
@@ -67,9 +73,21 @@ TEST(PlayerStatusLine, WordsWhatThePlayerDoesAndWhatFailed)
          "Cannot play: Quorvia 12 (server not reached)"},
         {MediaPlayer::Stopped, -1, 0, Failure::HostNotFound, "Quorvia 12", clip, false,
          "Cannot play: Quorvia 12 (address not found)"},
-        {MediaPlayer::Stopped, -1, 0, Failure::Unplayable, {}, clip, false,
+        {MediaPlayer::Stopped,
+         -1,
+         0,
+         Failure::Unplayable,
+         {},
+         clip,
+         false,
          "Cannot play: vu1-64.wmv (format cannot be played)"},
-        {MediaPlayer::Stopped, -1, 0, Failure::Unreachable, {}, {}, false,
+        {MediaPlayer::Stopped,
+         -1,
+         0,
+         Failure::Unreachable,
+         {},
+         {},
+         false,
          "Cannot play this address (server not reached)"},
     };
     for (const Case& c : cases) {
@@ -155,9 +173,9 @@ TEST(PlayerStatusLine, OnlyStreamsAndStationsAreLive)
     for (const char* live : {"mms://radio1.streaming.example/dzrh", "MMSH://host.example/a", "rtsp://host.example/a",
                              "http://live.daxmoor.example/live1.asx", "http://live.example/a.WAX?x=1"})
         EXPECT_TRUE(VlcSession::isLiveAddress(QLatin1String(live))) << live;
-    for (const char* recorded : {"http://media.elmstead.example/vimora/q/q12/q12-64.wmv",
-                                 "http://weather.university.example/QL/00Latest.jpg", "/tmp/clip.wmv",
-                                 "http://host.example/mms://x"})
+    for (const char* recorded :
+         {"http://media.elmstead.example/vimora/q/q12/q12-64.wmv", "http://weather.university.example/QL/00Latest.jpg",
+          "/tmp/clip.wmv", "http://host.example/mms://x"})
         EXPECT_FALSE(VlcSession::isLiveAddress(QLatin1String(recorded))) << recorded;
 }
 
@@ -220,7 +238,7 @@ TEST_F(Reconnect, ADroppedStationIsReopenedFiveTimesWithDoublingPausesThenNamed)
         QString waiting;
     };
     const Step steps[] = {
-        {1000, "Reconnecting (1 of 5)…"}, {2000, "Reconnecting (2 of 5)…"}, {4000, "Reconnecting (3 of 5)…"},
+        {1000, "Reconnecting (1 of 5)…"}, {2000, "Reconnecting (2 of 5)…"},  {4000, "Reconnecting (3 of 5)…"},
         {8000, "Reconnecting (4 of 5)…"}, {16000, "Reconnecting (5 of 5)…"},
     };
     for (const Step& step : steps) {
@@ -377,7 +395,8 @@ TEST(PlayerStatusWithEngine, AMissingFileSaysSoAndAGoodClipSaysPlaying)
     player.setURL(missing);
     player.setTitle(QStringLiteral("A debate"));
     EXPECT_TRUE(waitFor([&] { return bar->status() == "File not found on the server"; }, 20000))
-        << bar->status().toStdString() << "\n" << server.log().toStdString();
+        << bar->status().toStdString() << "\n"
+        << server.log().toStdString();
     EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
     EXPECT_TRUE(overlay->isVisible()) << "seen with the control bar out of view";
     player.view()->resize(496, 412);

@@ -155,7 +155,10 @@ TEST_F(SeriesFixture, StartsIdle)
 TEST_F(SeriesFixture, ContinuousPlayRunsOneTwoThreeToTheEnd)
 {
     QStringList boxAtQuestion;
-    hook = [&](const QString&) { boxAtQuestion << box.text(); return true; };
+    hook = [&](const QString&) {
+        boxAtQuestion << box.text();
+        return true;
+    };
     emit contPlay.Click();
     EXPECT_FALSE(contPlay.Enabled());
     EXPECT_TRUE(stop.Enabled());
@@ -278,10 +281,17 @@ TEST_F(SeriesFixture, BadTextReplaysTheCurrentNumberAndGoodTextStartsThere)
         QStringList first;  // the questions it starts with
     };
     const QList<Case> cases = {
-        {"", {"q5"}},          {"   ", {"q5"}},         {"abc", {"q5"}},
-        {"12,5", {"q5"}},      {"99999999999", {"q5"}}, {QString::fromUtf8("\u0663"), {"q5"}},
-        {QString(1000, u'7'), {"q5"}},                   {QString(1000, u'z'), {"q5"}},
-        {"12.5", {"q12"}},     {"13.5", {"q14"}},       {" 9 ", {"q9"}},
+        {"", {"q5"}},
+        {"   ", {"q5"}},
+        {"abc", {"q5"}},
+        {"12,5", {"q5"}},
+        {"99999999999", {"q5"}},
+        {QString::fromUtf8("\u0663"), {"q5"}},
+        {QString(1000, u'7'), {"q5"}},
+        {QString(1000, u'z'), {"q5"}},
+        {"12.5", {"q12"}},
+        {"13.5", {"q14"}},
+        {" 9 ", {"q9"}},
         {"-2", {"q-2", "q-1", "q0", "q1"}},
         {"1e3", {}},
     };

@@ -43,13 +43,31 @@ QString makeClip(const QString& name, int seconds)
     if (QFile::exists(path))
         return path;
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-hide_banner", "-loglevel", "error", "-y",
-                  "-f", "lavfi", "-i", "testsrc=size=160x120:rate=15",
-                  "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050",
-                  "-t", QString::number(seconds),
-                  "-c:v", "wmv2", "-b:v", "150k", "-c:a", "wmav2", "-b:a", "32k",
-                  "-f", "asf", path});
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-hide_banner",
+                                            "-loglevel",
+                                            "error",
+                                            "-y",
+                                            "-f",
+                                            "lavfi",
+                                            "-i",
+                                            "testsrc=size=160x120:rate=15",
+                                            "-f",
+                                            "lavfi",
+                                            "-i",
+                                            "sine=frequency=440:sample_rate=22050",
+                                            "-t",
+                                            QString::number(seconds),
+                                            "-c:v",
+                                            "wmv2",
+                                            "-b:v",
+                                            "150k",
+                                            "-c:a",
+                                            "wmav2",
+                                            "-b:a",
+                                            "32k",
+                                            "-f",
+                                            "asf",
+                                            path});
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
         return {};
     return path;
@@ -168,18 +186,16 @@ TEST_F(VlcPlayerTest, PlaysThePlaylistEntryOfAnAsxFile)
 {
     showView();
     const QString entry = QUrl::fromLocalFile(shortClip).toString();
-    const QString asx = writeFile(
-        QStringLiteral("live.asx"),
-        QStringLiteral("<asx version=\"3.0\"><title>Live</title>"
-                       "<entry><ref href=\"%1\"/></entry></asx>\n")
-            .arg(entry)
-            .toUtf8());
+    const QString asx =
+        writeFile(QStringLiteral("live.asx"), QStringLiteral("<asx version=\"3.0\"><title>Live</title>"
+                                                             "<entry><ref href=\"%1\"/></entry></asx>\n")
+                                                  .arg(entry)
+                                                  .toUtf8());
     player->setURL(QUrl::fromLocalFile(asx).toString());
 
     // The playlist itself has no length; the clip it names has.
-    ASSERT_TRUE(waitFor([&] {
-        return player->playState() == MediaPlayer::Playing && session().progress().lengthMs >= 1500;
-    }));
+    ASSERT_TRUE(
+        waitFor([&] { return player->playState() == MediaPlayer::Playing && session().progress().lengthMs >= 1500; }));
     // Going from the playlist to its entry is no stop.
     EXPECT_FALSE(states.contains(MediaPlayer::Stopped));
     ASSERT_TRUE(waitForState(MediaPlayer::Stopped));
@@ -382,7 +398,8 @@ TEST_F(VlcPlayerTest, FullScreenNeedsMediaAndEscReturns)
     EXPECT_FALSE(player->fullScreen());
     EXPECT_EQ(video->parentWidget(), player->view());
     EXPECT_TRUE(video->isVisibleTo(player->view()));
-    EXPECT_EQ(video->geometry(), QRect(0, 0, player->view()->width(), player->view()->height() - PlayerControlBar::BarHeight));
+    EXPECT_EQ(video->geometry(),
+              QRect(0, 0, player->view()->width(), player->view()->height() - PlayerControlBar::BarHeight));
     // The frame is hidden and goes on the next turn of the event loop.
     EXPECT_TRUE(frame && frame->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -551,16 +568,22 @@ TEST_F(Playlists, EveryStyleReachesItsClipOrEndsStopped)
         QString engineAddress;  // empty: ends Stopped without playing
     };
     const QList<Case> cases = {
-        {"plain", clip},        {"declared", clip}, {"unquoted", clip}, {"relative", clip},
-        {"entryref", clip},     {"loop", clip},     {"alternatives", clip},
+        {"plain", clip},
+        {"declared", clip},
+        {"unquoted", clip},
+        {"relative", clip},
+        {"entryref", clip},
+        {"loop", clip},
+        {"alternatives", clip},
         {"mms", QStringLiteral("mmsh://live.daxmoor.example/live1.wmv")},  // asked over http first
-        {"stalled", clip},      // the first alternative gives way after the opening timeout
-        {"malformed", clip},    // past the references that are no addresses, to the second entry
-        {"empty", {}},          {"truncated", {}},
-        {"self", {}},           // its one entry is the playlist itself
-        {"nested", clip},       // its one entry is another playlist
+        {"stalled", clip},    // the first alternative gives way after the opening timeout
+        {"malformed", clip},  // past the references that are no addresses, to the second entry
+        {"empty", {}},
+        {"truncated", {}},
+        {"self", {}},             // its one entry is the playlist itself
+        {"nested", clip},         // its one entry is another playlist
         {"nestedmissing", clip},  // past a playlist that is not there, to the clip
-        {"ping", {}},           // its entry is a playlist whose entry is this one
+        {"ping", {}},             // its entry is a playlist whose entry is this one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
@@ -575,10 +598,14 @@ TEST_F(Playlists, EveryStyleReachesItsClipOrEndsStopped)
         EXPECT_EQ(session().engineAddress(), c.engineAddress);
     }
     EXPECT_GE(server.served(QStringLiteral("http://live.daxmoor.example/_404/live1.wmv"), 404), 1);
-    EXPECT_EQ(server.served(live + QStringLiteral("?style=empty")), 1) << "an empty playlist is not handed to the engine";
-    EXPECT_EQ(server.served(live + QStringLiteral("?style=loop")), 1) << "the playlist that refers to itself is read once";
-    EXPECT_EQ(server.served(live + QStringLiteral("?style=self")), 1) << "the playlist whose entry is itself is read once";
-    EXPECT_EQ(server.served(live + QStringLiteral("?style=ping")), 1) << "two playlists naming each other are read once";
+    EXPECT_EQ(server.served(live + QStringLiteral("?style=empty")), 1)
+        << "an empty playlist is not handed to the engine";
+    EXPECT_EQ(server.served(live + QStringLiteral("?style=loop")), 1)
+        << "the playlist that refers to itself is read once";
+    EXPECT_EQ(server.served(live + QStringLiteral("?style=self")), 1)
+        << "the playlist whose entry is itself is read once";
+    EXPECT_EQ(server.served(live + QStringLiteral("?style=ping")), 1)
+        << "two playlists naming each other are read once";
     EXPECT_EQ(server.served(live + QStringLiteral("?style=pong")), 1);
 
     // A playlist that is not there ends stopped too.

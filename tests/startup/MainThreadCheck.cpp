@@ -21,7 +21,7 @@ void recordWarning(QtMsgType, const QMessageLogContext&, const QString& message)
     if (message.contains(QLatin1String("main() thread")))
         wrongThread = true;
 }
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -19,8 +19,8 @@ MprisClient::MprisClient(const QString& busAddress, const QString& service, cons
     , m_service(service)
     , m_bus(QDBusConnection::connectToBus(busAddress, connectionName))
 {
-    m_bus.connect(m_service, QLatin1String(kPath), QLatin1String(kProperties), QStringLiteral("PropertiesChanged"), this,
-                  SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+    m_bus.connect(m_service, QLatin1String(kPath), QLatin1String(kProperties), QStringLiteral("PropertiesChanged"),
+                  this, SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
     m_bus.connect(m_service, QLatin1String(kPath), QLatin1String(Player), QStringLiteral("Seeked"), this,
                   SLOT(seeked(qlonglong)));
 }

@@ -44,7 +44,8 @@ QString address()
         return {};
     }
     b.daemon = new QProcess;
-    b.daemon->start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    b.daemon->start(program,
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     if (!b.daemon->waitForReadyRead(10000)) {
         b.error = QStringLiteral("dbus-daemon did not start");
         stop();

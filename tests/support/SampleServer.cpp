@@ -31,8 +31,7 @@ bool SampleServer::start(const QStringList& options)
                            + options);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
-    if (!m_process.waitForStarted(10000)
-        || !TestSupport::waitFor([&] { return m_process.canReadLine(); }, 15000)) {
+    if (!m_process.waitForStarted(10000) || !TestSupport::waitFor([&] { return m_process.canReadLine(); }, 15000)) {
         m_error = QStringLiteral("the server did not start");
         return false;
     }

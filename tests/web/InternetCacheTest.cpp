@@ -45,7 +45,8 @@ TEST_F(InternetCacheTest, EmptyAddressDeletesNothingButListsTwice)
 
     EXPECT_TRUE(cache.deleted.isEmpty());
     EXPECT_EQ(cache.listings, 2);
-    EXPECT_EQ(items(list1), (QStringList{QStringLiteral("http://a.example/"), QStringLiteral("http://b.example/page.htm")}));
+    EXPECT_EQ(items(list1),
+              (QStringList{QStringLiteral("http://a.example/"), QStringLiteral("http://b.example/page.htm")}));
     EXPECT_EQ(label1.text(), QStringLiteral("2 files listed."));
 }
 

@@ -122,12 +122,13 @@ protected:
     {
         std::string result;
         bool done = false;
-        view(pane)->page()->runJavaScript(QStringLiteral(
-            "(function() { var i = document.querySelector('img');"
-            " if (!i || !i.complete) return '';"
-            " var c = document.createElement('canvas'); c.width = i.naturalWidth; c.height = i.naturalHeight;"
-            " var g = c.getContext('2d'); g.drawImage(i, 0, 0);"
-            " var d = g.getImageData(0, 0, 1, 1).data; return d[0] + ',' + d[1] + ',' + d[2]; })()"),
+        view(pane)->page()->runJavaScript(
+            QStringLiteral(
+                "(function() { var i = document.querySelector('img');"
+                " if (!i || !i.complete) return '';"
+                " var c = document.createElement('canvas'); c.width = i.naturalWidth; c.height = i.naturalHeight;"
+                " var g = c.getContext('2d'); g.drawImage(i, 0, 0);"
+                " var d = g.getImageData(0, 0, 1, 1).data; return d[0] + ',' + d[1] + ',' + d[2]; })()"),
             [&](const QVariant& value) {
                 result = value.toString().toStdString();
                 done = true;
@@ -223,8 +224,8 @@ TEST_F(WebEngineCacheTest, APaneSaysWhileAPageLoadsAndWhenItFails)
     QTest::qWait(1000);
     ASSERT_EQ(served(stalled), 0) << "the server holds the request";
     EXPECT_TRUE(text().startsWith("Loading page")) << text().toStdString();
-    EXPECT_TRUE(TestSupport::waitFor([&] { return served(stalled) == 1 && text().isEmpty(); },
-                                     (kStallSeconds + 10) * 1000))
+    EXPECT_TRUE(
+        TestSupport::waitFor([&] { return served(stalled) == 1 && text().isEmpty(); }, (kStallSeconds + 10) * 1000))
         << text().toStdString();
 
     struct Failing {

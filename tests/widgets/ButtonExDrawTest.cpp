@@ -188,11 +188,26 @@ TEST_F(ButtonFixture, SkinStatesAndDisabledLook)
         {"up", [&] { b->setValue(1); }, kRed, ButtonEx::StateUp},
         {"over", [&] { b->setValue(2); }, kGreen, ButtonEx::StateOver},
         {"down", [&] { b->setValue(0); }, kYellow, ButtonEx::StateDown},
-        {"focused up", [&] { focusIn(b); b->setValue(1); }, kMagenta, ButtonEx::StateUp},
+        {"focused up",
+         [&] {
+             focusIn(b);
+             b->setValue(1);
+         },
+         kMagenta, ButtonEx::StateUp},
         {"disabled", [&] { b->setEnabled(false); }, kGrey, ButtonEx::StateDisabled},
         {"disabled without its skin", [&] { b->setSkinDisabled(std::nullopt); }, kRed, ButtonEx::StateDisabled},
-        {"enabled again", [&] { b->setEnabled(true); b->setSkinFocus(std::nullopt); }, kRed, ButtonEx::StateUp},
-        {"no over skin", [&] { b->setSkinOver(std::nullopt); b->setValue(2); }, kRed, ButtonEx::StateOver},
+        {"enabled again",
+         [&] {
+             b->setEnabled(true);
+             b->setSkinFocus(std::nullopt);
+         },
+         kRed, ButtonEx::StateUp},
+        {"no over skin",
+         [&] {
+             b->setSkinOver(std::nullopt);
+             b->setValue(2);
+         },
+         kRed, ButtonEx::StateOver},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -255,8 +270,8 @@ TEST_F(ButtonFixture, SkinSeeThroughPixelsAndSize)
 TEST(ButtonExSkinSize, FromPictureSize)
 {
     const std::pair<int, int> cases[] = {
-        {1, 1}, {16, 16}, {100, 100}, {221, 221}, {222, 223}, {223, 223}, {225, 225}, {226, 227},
-        {230, 230}, {231, 232}, {439, 440}, {440, 441}, {670, 671}, {671, 673}, {678, 680}, {679, 680}, {680, 682},
+        {1, 1},     {16, 16},   {100, 100}, {221, 221}, {222, 223}, {223, 223}, {225, 225}, {226, 227}, {230, 230},
+        {231, 232}, {439, 440}, {440, 441}, {670, 671}, {671, 673}, {678, 680}, {679, 680}, {680, 682},
     };
     for (const auto& [picture, control] : cases)
         EXPECT_EQ(ButtonEx::skinSize(QSize(picture, picture)), QSize(control, control)) << picture;

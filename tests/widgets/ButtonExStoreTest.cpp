@@ -31,10 +31,10 @@ struct RecordingStore : MemoryPropertyStore {
 };
 
 const QStringList kSaveOrder = {
-    "Appearance", "Enabled", "BackColor", "Caption", "CaptionOffsetX", "CaptionOffsetY", "ForeColor",
-    "Font", "HighlightColor", "RightToLeft", "TransparentColor", "MouseIcon", "MousePointer",
-    "SkinDisabled", "SkinDown", "SkinFocus", "SkinOver", "SkinUp", "Style", "ToolTipText",
-    "TransparentColor", "Value", "WhatsThisHelpID",
+    "Appearance",   "Enabled",      "BackColor",        "Caption",     "CaptionOffsetX",   "CaptionOffsetY",
+    "ForeColor",    "Font",         "HighlightColor",   "RightToLeft", "TransparentColor", "MouseIcon",
+    "MousePointer", "SkinDisabled", "SkinDown",         "SkinFocus",   "SkinOver",         "SkinUp",
+    "Style",        "ToolTipText",  "TransparentColor", "Value",       "WhatsThisHelpID",
 };
 
 const QStringList kPictures = {"MouseIcon", "SkinDisabled", "SkinDown", "SkinFocus", "SkinOver", "SkinUp"};
@@ -49,8 +49,8 @@ QVariant propertyOf(const ButtonEx& b, const QString& name)
 TEST(ButtonExAccessKey, FirstAmpersandNotDoubled)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"A&&B", ""}, {"&&&X", "X"}, {"Quit&", ""}, {"E&xit", "x"}, {"&&", ""},
-        {"Fish && &Chips", "C"}, {"&A&B", "A"}, {"", ""},
+        {"A&&B", ""}, {"&&&X", "X"},           {"Quit&", ""}, {"E&xit", "x"},
+        {"&&", ""},   {"Fish && &Chips", "C"}, {"&A&B", "A"}, {"", ""},
     };
     for (const auto& [caption, key] : cases)
         EXPECT_EQ(ButtonEx::accessKeyOf(QString::fromUtf8(caption)), QString::fromUtf8(key)) << caption;
@@ -70,11 +70,14 @@ TEST(ButtonExInterface, PropertiesInOrderWithDescriptions)
         EXPECT_TRUE(ButtonEx::propertyDescription(name).startsWith(QLatin1String("Returns/sets"))
                     || name == QLatin1String("RightToLeft"))
             << name.toStdString();
-    EXPECT_EQ(ButtonEx::propertyDescription("SkinFocus"), "Returns/sets a graphic to be displayed for the control when it default.");
+    EXPECT_EQ(ButtonEx::propertyDescription("SkinFocus"),
+              "Returns/sets a graphic to be displayed for the control when it default.");
     EXPECT_EQ(ButtonEx::propertyDescription("RightToLeft"),
               "Determines text display direction and control visual appearance on a bidirectional system.");
-    EXPECT_EQ(ButtonEx::eventDescription("MouseExit"), "Occurs when the user moves the mouse out of the control after MouseEnter event.");
-    EXPECT_EQ(ButtonEx::eventDescription("Resize"), "Occurs when a form is first displayed or the size of the control changes.");
+    EXPECT_EQ(ButtonEx::eventDescription("MouseExit"),
+              "Occurs when the user moves the mouse out of the control after MouseEnter event.");
+    EXPECT_EQ(ButtonEx::eventDescription("Resize"),
+              "Occurs when a form is first displayed or the size of the control changes.");
     EXPECT_EQ(ButtonEx::propertyDescription("Click"), "");
 }
 
@@ -84,10 +87,21 @@ TEST_F(ButtonFixture, NewInstanceValues)
     ButtonEx b(&window);
     EXPECT_EQ(b.size(), QSize(80, 24)) << "1200 x 360 twips";
     const std::pair<const char*, QVariant> plain[] = {
-        {"Appearance", 2}, {"BackColor", 0x8000000Fu}, {"Caption", "ButtonEx1"}, {"CaptionOffsetX", 0},
-        {"CaptionOffsetY", 0}, {"Enabled", true}, {"ForeColor", 0x80000012u}, {"HighlightColor", 0x80000012u},
-        {"MousePointer", 0}, {"RightToLeft", false}, {"Style", 0}, {"ToolTipText", ""},
-        {"TransparentColor", 0xFF0000u}, {"Value", 1}, {"WhatsThisHelpID", 0},
+        {"Appearance", 2},
+        {"BackColor", 0x8000000Fu},
+        {"Caption", "ButtonEx1"},
+        {"CaptionOffsetX", 0},
+        {"CaptionOffsetY", 0},
+        {"Enabled", true},
+        {"ForeColor", 0x80000012u},
+        {"HighlightColor", 0x80000012u},
+        {"MousePointer", 0},
+        {"RightToLeft", false},
+        {"Style", 0},
+        {"ToolTipText", ""},
+        {"TransparentColor", 0xFF0000u},
+        {"Value", 1},
+        {"WhatsThisHelpID", 0},
     };
     for (const auto& [name, value] : plain)
         EXPECT_EQ(propertyOf(b, QLatin1String(name)), value) << name;
@@ -302,12 +316,14 @@ TEST(StoredValues, FontsAndPictures)
         {"Arial,8,bold", "Fallback,7,0"},
     };
     for (const auto& [text, expected] : fonts)
-        EXPECT_EQ(StoredValues::fontValue(StoredValues::font(QString::fromUtf8(text), fallback)), QString::fromUtf8(expected)) << text;
+        EXPECT_EQ(StoredValues::fontValue(StoredValues::font(QString::fromUtf8(text), fallback)),
+                  QString::fromUtf8(expected))
+            << text;
     EXPECT_EQ(StoredValues::font(QVariant(), fallback), fallback);
 
     EXPECT_FALSE(StoredValues::picture(QVariant()).has_value());
     EXPECT_TRUE(StoredValues::picture(QString("")).has_value());
-    EXPECT_TRUE(StoredValues::picture(QString("")) ->isNull());
+    EXPECT_TRUE(StoredValues::picture(QString(""))->isNull());
     EXPECT_FALSE(StoredValues::pictureValue(std::nullopt).isValid());
     const QPixmap drawn = skinPicture({3, 2}, kRed);
     const QVariant inlineValue = StoredValues::pictureValue(drawn);

@@ -70,7 +70,8 @@ struct EventLog : QStringList {
         QObject::connect(b, &ButtonEx::MouseUp, b, mouse("MouseUp"));
         QObject::connect(b, &ButtonEx::KeyDown, b, key("KeyDown"));
         QObject::connect(b, &ButtonEx::KeyUp, b, key("KeyUp"));
-        QObject::connect(b, &ButtonEx::KeyPress, b, [this](qint16 ascii) { append(QStringLiteral("KeyPress(%1)").arg(ascii)); });
+        QObject::connect(b, &ButtonEx::KeyPress, b,
+                         [this](qint16 ascii) { append(QStringLiteral("KeyPress(%1)").arg(ascii)); });
     }
 };
 
@@ -125,8 +126,14 @@ protected:
     {
         mouse(b, QEvent::MouseMove, at, Qt::NoButton, held);
     }
-    static void press(ButtonEx* b, QPoint at) { mouse(b, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
-    static void release(ButtonEx* b, QPoint at) { mouse(b, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+    static void press(ButtonEx* b, QPoint at)
+    {
+        mouse(b, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    }
+    static void release(ButtonEx* b, QPoint at)
+    {
+        mouse(b, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
 
     static QTimer* poll(ButtonEx* b) { return b->findChild<QTimer*>(QStringLiteral("Timer1")); }
 
