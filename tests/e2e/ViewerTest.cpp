@@ -300,17 +300,24 @@ TEST_F(Viewer, AZapKeepsThePictureUntilTheNextChannelShowsOrFails)
     ASSERT_NE(surface, nullptr);
     const QRect video = QRect(surface->mapTo(window.get(), QPoint(0, 0)), surface->size()).adjusted(8, 8, -8, -8);
     const auto picture = [&] { return ScreenPixels::of(window.get(), video); };
-    const auto playAndTake = [&](const char* button) {
+    // Plays the channel and takes its picture once the screen shows it: playing,
+    // not black, and no longer the picture `before` (the engine reports playing
+    // a little before the new channel's first picture, longer so on a slow build).
+    const auto playAndTake = [&](const char* button, const QImage& before) {
         click(button);
         EXPECT_TRUE(TestSupport::waitFor(
-            [&] { return player->playState() == MediaPlayer::Playing && shareOf(picture(), qRgb(0, 0, 0)) < 0.5; },
+            [&] {
+                const QImage now = picture();
+                return player->playState() == MediaPlayer::Playing && shareOf(now, qRgb(0, 0, 0)) < 0.5
+                       && (before.isNull() || agreement(now, before) < 0.5);
+            },
             20000))
             << button;
         QTest::qWait(500);
         return picture();
     };
-    const QImage first = playAndTake("DaxmoorLive1");
-    const QImage second = playAndTake("DaxmoorLive2");
+    const QImage first = playAndTake("DaxmoorLive1", QImage());
+    const QImage second = playAndTake("DaxmoorLive2", first);
     ASSERT_LT(agreement(first, second), 0.5) << "the two channels look alike";
 
     enum Seen { Black, First, Second };
