@@ -7,11 +7,17 @@
 #include "playback/PlaylistResolver.h"
 #include "playback/VlcHandles.h"
 #include "playback/VlcInstanceMaker.h"
+#include "playback/VlcLiveMedia.h"
 #include "playback/VlcVideoSurface.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QUrl>
 #include <optional>
+
+#ifndef VIMORA_VERSION
+#define VIMORA_VERSION "0"
+#endif
 
 namespace {
 
@@ -70,6 +76,9 @@ struct VlcSession::Engine {
     }
     Vlc::Instance instance;
     bool failed = false;
+    // The live streams the session fetches itself; it outlives the player, which
+    // may open their media until it is released.
+    VlcLiveMedia live{"Vimora/" VIMORA_VERSION};
     // The one player of the session and its video output: a new address changes
     // what it plays, so the picture of the last one stays until the next one's
     // first frame. The subscription comes after the player, so it is detached
@@ -105,6 +114,7 @@ VlcSession::~VlcSession()
     m_clock->cancel(m_reconnectCall);
     m_clock->cancel(m_noticeCall);
     m_engine->events.reset();
+    m_engine->live.cancel();
     m_engine->player.reset();
 }
 
@@ -123,6 +133,12 @@ void VlcSession::engineMade()
 bool VlcSession::isLiveAddress(const QString& url)
 {
     return MediaPlayer::isLiveAddress(url);
+}
+
+bool VlcSession::isLiveFeed(const QString& entry) const
+{
+    static const QRegularExpression http(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
+    return AsxPlaylist::isPlaylistAddress(m_model.address()) && http.match(entry).hasMatch();
 }
 
 void VlcSession::setClock(EngineClock& clock)
@@ -230,6 +246,7 @@ void VlcSession::dropAddress()
 
 void VlcSession::clearPicture()
 {
+    m_engine->live.cancel();
     if (hasEngine())
         libvlc_media_player_stop(player());
 }
@@ -338,7 +355,7 @@ VlcSession::Progress VlcSession::progress() const
     return shownProgress(libvlc_media_player_get_time(engine), libvlc_media_player_get_length(engine),
                          libvlc_media_player_is_seekable(engine) != 0,
                          // A stream, not a playlist: what a playlist names may be a recording.
-                         isLiveAddress(m_engineAddress));
+                         m_liveFeed || isLiveAddress(m_engineAddress));
 }
 
 VlcSession::Progress VlcSession::shownProgress(qint64 timeMs, qint64 lengthMs, bool seekable, bool live)
@@ -364,8 +381,14 @@ void VlcSession::play()
         return;
     const QString url = m_entries[m_entry].value(m_alternative);
     libvlc_instance_t* instance = m_engine->instance.get();
+    // What the player plays may wait in a live stream's read: it must return
+    // before the player can let go of it.
+    m_engine->live.cancel();
+    m_liveFeed = isLiveFeed(url);
     Vlc::Media media;
-    if (hasEngine() && !url.isEmpty()) {
+    if (hasEngine() && m_liveFeed) {
+        media = m_engine->live.make(instance, QUrl(url));
+    } else if (hasEngine() && !url.isEmpty()) {
         media.reset(hasScheme(url)
                         ? libvlc_media_new_location(instance, url.toUtf8().constData())
                         : libvlc_media_new_path(instance, QDir::toNativeSeparators(url).toUtf8().constData()));

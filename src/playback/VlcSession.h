@@ -45,7 +45,10 @@ struct libvlc_media_player_t;
 // of opening within the opening timeout, moves to the next alternative, then to
 // the next entry. Switching entries keeps the model's generation; engine events
 // also carry the load they came from, so the previous load's late events are
-// dropped. A playlist with nothing to play ends in Stopped.
+// dropped. A playlist with nothing to play ends in Stopped. The http entries
+// of a playlist (live channels) are fetched by the session and read by the
+// engine from it, with the stream's preroll cut (VlcLiveMedia); they show no
+// length and no seek, as other live streams.
 //
 // Play states: Undefined before any address; Transitioning from set-URL until the
 // engine opens, and between the entries of a playlist; Buffering while the engine
@@ -185,6 +188,10 @@ private:
     bool playItemsFound();
     // Whether the engine found a sound or picture track in what it played.
     bool foundTracks() const;
+    // Whether an entry is a live channel's stream over HTTP, which the session
+    // fetches itself (VlcLiveMedia) so that it starts without the stream's whole
+    // preroll: an http entry of a playlist address, as live channels are.
+    bool isLiveFeed(const QString& entry) const;
     void post(quint64 generation, quint64 attempt, EngineEvent event, float value);
     void applyAudio();
 
@@ -209,6 +216,7 @@ private:
     qsizetype m_alternative = 0;
     std::unique_ptr<PlaylistResolver> m_resolver;
     QString m_engineAddress;
+    bool m_liveFeed = false;  // the engine address is a live feed (isLiveFeed)
     std::atomic<quint64> m_attempt{0};
     QTimer m_openingTimer;
     int m_buffered = 0;  // the highest buffer fill reported for the load, in percent

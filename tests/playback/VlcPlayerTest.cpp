@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTest>
 #include <QTcpSocket>
 #include <QToolButton>
 #include <QUrl>
@@ -543,8 +544,7 @@ protected:
         VlcPlayerTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (!server.start({QStringLiteral("--clip-seconds"), QStringLiteral("2"), QStringLiteral("--slow-seconds"),
-                           QStringLiteral("60")}))
+        if (!server.start(serverOptions()))
             GTEST_SKIP() << server.error().toStdString();
         qputenv("http_proxy", server.proxyUrl().toUtf8());
         showView();
@@ -553,6 +553,12 @@ protected:
     {
         player.reset();
         qunsetenv("http_proxy");
+    }
+
+    virtual QStringList serverOptions() const
+    {
+        return {QStringLiteral("--clip-seconds"), QStringLiteral("2"), QStringLiteral("--slow-seconds"),
+                QStringLiteral("60")};
     }
 
     SampleServer server;
@@ -629,6 +635,53 @@ TEST_F(Playlists, EntriesPlayOneAfterTheOtherWithoutEndingTheWait)
     EXPECT_FALSE(states.contains(MediaPlayer::Stopped)) << "between two entries the player is not stopped";
     EXPECT_TRUE(waitForState(MediaPlayer::Stopped, 20000));
     EXPECT_EQ(player->model().generation(), generation);
+}
+
+// A live channel's stream, paced as a live source sends it, which the player
+// fetches itself to cut its preroll.
+class LiveFeed : public Playlists {
+protected:
+    QStringList serverOptions() const override
+    {
+        return {QStringLiteral("--clip-seconds"), QStringLiteral("30"),
+                QStringLiteral("--paced"),        QStringLiteral("*.wmv"),
+                QStringLiteral("--slow-seconds"), QStringLiteral("60")};
+    }
+};
+
+TEST_F(LiveFeed, PlaysPausesShowsNoLengthAndLetsGoOfAStalledServerAtOnce)
+{
+    player->setURL(live);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing, 20000)) << server.log().toStdString();
+    EXPECT_EQ(session().engineAddress(), clip);
+    // The clip names its length; a live channel's stream has none, and no seek.
+    ASSERT_TRUE(waitFor([&] { return session().progress().timeMs > 0; }));
+    EXPECT_EQ(session().progress().lengthMs, 0);
+    EXPECT_FALSE(session().progress().seekable);
+    player->togglePause();
+    EXPECT_TRUE(waitForState(MediaPlayer::Paused));
+    player->togglePause();
+    EXPECT_TRUE(waitForState(MediaPlayer::Playing));
+
+    // The first alternative stalls: neither a close nor the next address waits
+    // for the server while the engine reads from the player's own fetch.
+    const QString slow = QStringLiteral("http://live.daxmoor.example/_slow/live1.wmv");
+    for (const bool closing : {true, false}) {
+        SCOPED_TRACE(closing ? "close" : "next address");
+        player->setURL(live + QStringLiteral("?style=stalled"));
+        ASSERT_TRUE(waitFor([&] { return session().engineAddress() == slow; }));
+        // The engine waits in a read of the stalled stream.
+        ASSERT_TRUE(waitForState(MediaPlayer::Transitioning));
+        QTest::qWait(1000);
+        if (closing) {
+            player->close();
+            EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
+        } else {
+            player->setURL(live);
+            EXPECT_TRUE(waitForState(MediaPlayer::Playing, 20000));
+        }
+        EXPECT_EQ(server.answered(slow), 0) << "the player waited for the stalled server";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "playback/VlcLiveMedia.h"
+
+#include <limits>
+
+// What one opening of the media reads, and how far.
+struct VlcLiveMedia::Reading {
+    std::shared_ptr<LiveStream> stream;
+    uint64_t position = 0;
+};
+
+VlcLiveMedia::VlcLiveMedia(const QByteArray& userAgent)
+    : m_network(userAgent)
+{
+}
+
+VlcLiveMedia::~VlcLiveMedia()
+{
+    cancel();
+}
+
+Vlc::Media VlcLiveMedia::make(libvlc_instance_t* instance, const QUrl& url)
+{
+    cancel();
+    std::shared_ptr<LiveStream> stream = m_network.open(url);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_current = stream;
+    }
+    return Vlc::Media(libvlc_media_new_callbacks(instance, &VlcLiveMedia::open, &VlcLiveMedia::read,
+                                                 &VlcLiveMedia::seek, &VlcLiveMedia::close, this));
+}
+
+void VlcLiveMedia::cancel()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_current)
+        m_current->cancel();
+}
+
+// The engine's thread, as the media opens: it reads the stream current now (a
+// media opened after the next one was made reads nothing, as that is cancelled).
+int VlcLiveMedia::open(void* opaque, void** reading, uint64_t* size)
+{
+    auto* media = static_cast<VlcLiveMedia*>(opaque);
+    const std::lock_guard lock(media->m_mutex);
+    if (!media->m_current)
+        return -1;
+    *reading = new Reading{media->m_current};
+    *size = std::numeric_limits<uint64_t>::max();  // unknown
+    return 0;
+}
+
+ssize_t VlcLiveMedia::read(void* reading, unsigned char* into, size_t max)
+{
+    auto* state = static_cast<Reading*>(reading);
+    const qint64 count = state->stream->read(reinterpret_cast<char*>(into),
+                                             qint64(qMin<size_t>(max, std::numeric_limits<qint64>::max())));
+    if (count > 0)
+        state->position += uint64_t(count);
+    return ssize_t(count);
+}
+
+// Only where it already is: a live stream goes on from where it is.
+int VlcLiveMedia::seek(void* reading, uint64_t offset)
+{
+    return offset == static_cast<Reading*>(reading)->position ? 0 : -1;
+}
+
+void VlcLiveMedia::close(void* reading)
+{
+    delete static_cast<Reading*>(reading);
+}

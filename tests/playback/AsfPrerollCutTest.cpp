@@ -1,0 +1,196 @@
+// The preroll cut on ASF streams built here field by field, fed whole and in
+// pieces.
+
+#include "playback/AsfPrerollCut.h"
+
+#include <QList>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+const QByteArray kHeaderGuid = QByteArray::fromHex("3026b2758e66cf11a6d900aa0062ce6c");
+const QByteArray kFilePropertiesGuid = QByteArray::fromHex("a1dcab8c47a9cf118ee400c00c205365");
+const QByteArray kDataGuid = QByteArray::fromHex("3626b2758e66cf11a6d900aa0062ce6c");
+const QByteArray kStreamPropertiesGuid = QByteArray::fromHex("9107dcb7b7a9cf118ee600c00c205365");
+
+template <class T>
+QByteArray le(T value)
+{
+    QByteArray bytes(sizeof(T), '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// How a packet's header begins: the bytes before its send time.
+struct PacketForm {
+    const char* name;
+    QByteArray lead;
+};
+
+const QList<PacketForm> kForms = {
+    // Error correction data of two bytes; a padding length of two bytes.
+    {"error correction, padding length", QByteArray::fromHex("820000") + QByteArray::fromHex("105d") + le<quint16>(0)},
+    // No error correction: the first byte is the length type flags; no lengths.
+    {"no error correction, no lengths", QByteArray::fromHex("005d")},
+    // Packet length, sequence and padding length of four bytes each.
+    {"four-byte lengths", QByteArray::fromHex("7e5d") + le<quint32>(64) + le<quint32>(7) + le<quint32>(3)},
+    // One-byte lengths after error correction data of one byte.
+    {"one-byte lengths", QByteArray::fromHex("81aa") + QByteArray::fromHex("2b5d") + QByteArray::fromHex("400102")},
+};
+
+// A stream as a live encoder sends it: the header object (a stream's properties,
+// then the file properties), the data object's header, packets of one size.
+struct Asf {
+    quint64 preroll = 3100;
+    quint32 flags = 1;  // broadcast
+    quint32 minPacket = 64;
+    quint32 maxPacket = 64;
+    quint64 dataSize = 0;  // unknown, as in a broadcast
+    QByteArray lead = kForms[0].lead;
+    QList<quint32> sendTimes = {0, 100, 250, 4000};
+    QByteArray after;  // after the packets (an index)
+
+    QByteArray fileProperties() const
+    {
+        QByteArray object = kFilePropertiesGuid + le<quint64>(104) + QByteArray(16, 'F') + le<quint64>(0)
+                            + le<quint64>(0) + le<quint64>(sendTimes.size()) + le<quint64>(0) + le<quint64>(0)
+                            + le<quint64>(preroll) + le<quint32>(flags) + le<quint32>(minPacket)
+                            + le<quint32>(maxPacket) + le<quint32>(300000);
+        return object;
+    }
+    QByteArray header() const
+    {
+        const QByteArray stream = kStreamPropertiesGuid + le<quint64>(40) + QByteArray(16, 'S');
+        const QByteArray children = stream + fileProperties();
+        return kHeaderGuid + le<quint64>(30 + children.size()) + le<quint32>(2) + QByteArray::fromHex("0102")
+               + children;
+    }
+    QByteArray packet(quint32 sendTime) const
+    {
+        QByteArray packet = lead + le<quint32>(sendTime) + le<quint16>(40);
+        return packet + QByteArray(qsizetype(minPacket) - packet.size(), char(0x77));
+    }
+    QByteArray bytes() const
+    {
+        QByteArray out = header() + kDataGuid + le<quint64>(dataSize) + QByteArray(16, 'F')
+                         + le<quint64>(sendTimes.size()) + QByteArray::fromHex("0101");
+        for (const quint32 time : sendTimes)
+            out += packet(time);
+        return out + after;
+    }
+    // The same stream with its preroll cut to `keep`.
+    Asf cut(quint32 keep) const
+    {
+        Asf cut = *this;
+        cut.preroll = keep;
+        for (quint32& time : cut.sendTimes)
+            time = quint32(qMin<quint64>(time + preroll - keep, std::numeric_limits<quint32>::max()));
+        return cut;
+    }
+};
+
+// The cut's whole output, the input fed in pieces of `piece` bytes (0: at once).
+QByteArray passThrough(AsfPrerollCut& cut, const QByteArray& in, qsizetype piece)
+{
+    QByteArray out;
+    if (piece == 0)
+        out = cut.take(in);
+    for (qsizetype at = 0; piece > 0 && at < in.size(); at += piece)
+        out += cut.take(QByteArrayView(in).sliced(at, qMin(piece, in.size() - at)));
+    return out + cut.rest();
+}
+
+const qsizetype kPieces[] = {0, 1, 7, 64, 1000};
+
+}  // namespace
+
+TEST(AsfPrerollCut, KeepsPartOfThePrerollAndMovesEverySendTimeByTheRest)
+{
+    for (const PacketForm& form : kForms) {
+        for (const qsizetype piece : kPieces) {
+            SCOPED_TRACE(std::string(form.name) + ", pieces of " + std::to_string(piece));
+            Asf stream;
+            stream.lead = form.lead;
+            AsfPrerollCut cut(500);
+            const QByteArray out = passThrough(cut, stream.bytes(), piece);
+            EXPECT_EQ(out.toHex().toStdString(), stream.cut(500).bytes().toHex().toStdString());
+            EXPECT_EQ(cut.streamPrerollMs(), 3100u);
+        }
+    }
+}
+
+TEST(AsfPrerollCut, StreamsItCannotCutPassUnchanged)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    Asf shortPreroll;
+    shortPreroll.preroll = 500;
+    Asf twoSizes;
+    twoSizes.maxPacket = 128;
+    Asf tinyPackets;
+    tinyPackets.minPacket = tinyPackets.maxPacket = 20;
+    tinyPackets.lead = kForms[1].lead;
+    Asf noData;
+    const qsizetype dataAt = noData.header().size();
+    QByteArray wrongObject = noData.bytes();
+    wrongObject.replace(dataAt, 16, QByteArray(16, 'X'));
+    Asf hugeHeader;
+    QByteArray huge = hugeHeader.bytes();
+    qToLittleEndian<quint64>(quint64(AsfPrerollCut::MaxHeaderBytes) + 1, huge.data() + 16);
+    const QList<Case> cases = {
+        {"no ASF at all", QByteArray("RIFF\x10\x00\x00\x00WAVEfmt ", 16) + QByteArray(200, 'a')},
+        {"the framing of MMS over HTTP", QByteArray("$H\x20\x00", 4) + Asf().bytes()},
+        {"a preroll no longer than the kept", shortPreroll.bytes()},
+        {"packets of two sizes", twoSizes.bytes()},
+        {"packets too small for a header", tinyPackets.bytes()},
+        {"no data object after the header", wrongObject},
+        {"a header beyond any real one", huge},
+        {"a stream shorter than a header", Asf().bytes().left(20)},
+    };
+    for (const Case& c : cases) {
+        for (const qsizetype piece : kPieces) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            AsfPrerollCut cut(500);
+            EXPECT_EQ(passThrough(cut, c.bytes, piece).toHex().toStdString(), c.bytes.toHex().toStdString());
+            EXPECT_FALSE(cut.cutting());
+        }
+    }
+}
+
+TEST(AsfPrerollCut, OnlyTheDataObjectsPacketsAreMovedAndTheLastKeepsItsEnd)
+{
+    // A recording: the data object's size says where its packets end, and an
+    // index follows that is left alone, though it looks like a packet.
+    Asf recording;
+    recording.flags = 2;
+    recording.sendTimes = {0, 100};
+    recording.dataSize = 50 + 2 * 64;
+    recording.after = recording.packet(900);
+    AsfPrerollCut cut(0);
+    const QByteArray out = passThrough(cut, recording.bytes(), 5);
+    Asf expected = recording.cut(0);
+    expected.after = recording.after;
+    EXPECT_EQ(out.toHex().toStdString(), expected.bytes().toHex().toStdString());
+
+    // A send time that would pass the field's largest stays at it.
+    Asf late;
+    late.sendTimes = {std::numeric_limits<quint32>::max() - 1000};
+    AsfPrerollCut lateCut(0);
+    const QByteArray lateOut = lateCut.take(late.bytes());
+    EXPECT_EQ(lateOut.right(64).toHex().toStdString(), late.cut(0).bytes().right(64).toHex().toStdString());
+
+    // A stream that ends inside a packet: the packets before it are moved, the
+    // rest comes back as it was.
+    Asf cutShort;
+    const QByteArray whole = cutShort.bytes();
+    AsfPrerollCut shortCut(500);
+    QByteArray partOut = shortCut.take(whole.left(whole.size() - 10));
+    partOut += shortCut.rest();
+    const QByteArray partExpected =
+        cutShort.cut(500).bytes().left(whole.size() - 64) + whole.mid(whole.size() - 64, 54);
+    EXPECT_EQ(partOut.toHex().toStdString(), partExpected.toHex().toStdString());
+}
