@@ -60,7 +60,7 @@ QByteArray AsfPrerollCut::take(QByteArrayView bytes)
     if (m_stage == Stage::Packets) {
         qsizetype done = 0;
         while (m_held.size() - done >= m_packetSize && m_dataLeft != 0) {
-            shiftSendTime(m_held.data() + done);
+            movePresentationTimes(m_held.data() + done);
             done += m_packetSize;
             if (m_dataLeft > 0)
                 m_dataLeft = qMax<qint64>(0, m_dataLeft - m_packetSize);
@@ -137,23 +137,110 @@ void AsfPrerollCut::readHeader(QByteArray& out)
     m_stage = Stage::Packets;
 }
 
-// A packet's header: error correction data (when its first byte says so), the
-// length type and property flags, the packet length, sequence and padding
-// length (0, 1, 2 or 4 bytes each, as the length type flags say), then the
-// send time in milliseconds and the duration.
-void AsfPrerollCut::shiftSendTime(char* packet) const
+namespace {
+
+// Reads a packet's fields in order, within its bounds.
+class PacketCursor {
+public:
+    PacketCursor(char* packet, qsizetype size)
+        : m_packet(packet)
+        , m_size(size)
+    {
+    }
+    bool fits(qsizetype bytes) const { return bytes >= 0 && m_at + bytes <= m_size; }
+    qsizetype at() const { return m_at; }
+    void skip(qsizetype bytes) { m_at += bytes; }
+    quint8 byte() { return quint8(m_packet[m_at++]); }
+    // A field of 0, 1, 2 or 4 bytes, as a length type of 0 to 3 gives.
+    quint32 field(int type)
+    {
+        const qsizetype bytes = fieldBytes(type);
+        quint32 value = 0;
+        for (qsizetype i = 0; i < bytes; ++i)
+            value |= quint32(quint8(m_packet[m_at + i])) << (8 * i);
+        m_at += bytes;
+        return value;
+    }
+    // Takes `shift` off the field of `bytes` bytes at `at`, down to 0 at the least.
+    void lower(qsizetype at, qsizetype bytes, quint32 shift)
+    {
+        quint32 value = 0;
+        for (qsizetype i = 0; i < bytes; ++i)
+            value |= quint32(quint8(m_packet[at + i])) << (8 * i);
+        value = value > shift ? value - shift : 0;
+        for (qsizetype i = 0; i < bytes; ++i)
+            m_packet[at + i] = char((value >> (8 * i)) & 0xFF);
+    }
+    static qsizetype fieldBytes(int type) { return type == 3 ? 4 : type; }
+
+private:
+    char* m_packet;
+    qsizetype m_size;
+    qsizetype m_at = 0;
+};
+
+}  // namespace
+
+// A packet: its header (error correction data when its first byte says so; the
+// length type and property flags; the packet length, sequence and padding
+// length; the send time and duration), then one payload or several. A payload:
+// its stream number, media object number and offset (or, for a compressed
+// payload, presentation time), its replicated data (the media object's size and
+// presentation time first), and with several payloads its length. A packet
+// whose fields do not fit in it is left as it is from where they stop fitting.
+void AsfPrerollCut::movePresentationTimes(char* packet) const
 {
-    qsizetype at = 0;
+    PacketCursor cursor(packet, m_packetSize);
     const auto first = quint8(packet[0]);
     if (first & 0x80)
-        at = 1 + (first & 0x0F);
-    const auto lengthTypes = quint8(packet[at]);
-    at += 2;
-    const auto fieldBytes = [](int type) { return type == 3 ? 4 : type; };
-    at += fieldBytes((lengthTypes >> 5) & 3) + fieldBytes((lengthTypes >> 1) & 3) + fieldBytes((lengthTypes >> 3) & 3);
-    const quint32 sendTime = read<quint32>(packet + at);
-    const quint32 shifted = sendTime > std::numeric_limits<quint32>::max() - m_shift
-                                ? std::numeric_limits<quint32>::max()
-                                : sendTime + m_shift;
-    qToLittleEndian<quint32>(shifted, packet + at);
+        cursor.skip(1 + (first & 0x0F));
+    if (!cursor.fits(2))
+        return;
+    const quint8 lengthTypes = cursor.byte();
+    const quint8 properties = cursor.byte();
+    const qsizetype lengths = PacketCursor::fieldBytes((lengthTypes >> 5) & 3)
+                              + PacketCursor::fieldBytes((lengthTypes >> 1) & 3)
+                              + PacketCursor::fieldBytes((lengthTypes >> 3) & 3);
+    // The lengths, the send time and the duration.
+    if (!cursor.fits(lengths + 6))
+        return;
+    cursor.skip(lengths + 6);
+    const bool several = lengthTypes & 1;
+    int payloads = 1;
+    int payloadLengthType = 0;
+    if (several) {
+        if (!cursor.fits(1))
+            return;
+        const quint8 flags = cursor.byte();
+        payloads = flags & 0x3F;
+        payloadLengthType = flags >> 6;
+    }
+    const int objectNumberType = (properties >> 4) & 3;
+    const int offsetType = (properties >> 2) & 3;
+    const int replicatedType = properties & 3;
+    const qsizetype payloadHead = 1 + PacketCursor::fieldBytes(objectNumberType) + PacketCursor::fieldBytes(offsetType)
+                                  + PacketCursor::fieldBytes(replicatedType);
+    for (int i = 0; i < payloads; ++i) {
+        if (!cursor.fits(payloadHead))
+            return;
+        cursor.skip(1 + PacketCursor::fieldBytes(objectNumberType));
+        const qsizetype offsetAt = cursor.at();
+        cursor.field(offsetType);
+        const qsizetype replicated = cursor.field(replicatedType);
+        if (!cursor.fits(replicated))
+            return;
+        if (replicated >= 8)
+            cursor.lower(cursor.at() + 4, 4, m_shift);
+        else if (replicated == 1)  // compressed: the offset is the presentation time
+            cursor.lower(offsetAt, PacketCursor::fieldBytes(offsetType), m_shift);
+        cursor.skip(replicated);
+        if (!several)
+            return;
+        if (!cursor.fits(PacketCursor::fieldBytes(payloadLengthType)))
+            return;
+        const qsizetype length = cursor.field(payloadLengthType);
+        if (!cursor.fits(length))
+            return;
+        cursor.skip(length);
+    }
 }

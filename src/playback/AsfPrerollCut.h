@@ -13,12 +13,12 @@
 // before any picture, and the engine's own buffer comes on top.
 //
 // The cut keeps `keepMs` of the preroll: it lowers the header's preroll to that
-// and moves each data packet's send time later by the difference. The packets'
-// presentation times stay as they are, and the engine takes the header's
-// preroll off them, so every picture keeps its time against the clock the send
-// times drive; only the read-ahead shrinks. A stream that is not ASF, whose
-// packets are not of one size, or whose preroll is no longer than `keepMs`,
-// passes unchanged.
+// and takes the difference off every payload's presentation time. The engine
+// takes the header's preroll off the presentation times, so every picture keeps
+// its time against the clock, which the packets' send times drive and which are
+// left as they are (and with them the time played the engine shows); only the
+// read-ahead shrinks. A stream that is not ASF, whose packets are not of one
+// size, or whose preroll is no longer than `keepMs`, passes unchanged.
 class AsfPrerollCut {
 public:
     explicit AsfPrerollCut(quint32 keepMs);
@@ -43,7 +43,7 @@ private:
 
     // The header and the data object's own header are held: cut them, or let them through.
     void readHeader(QByteArray& out);
-    void shiftSendTime(char* packet) const;
+    void movePresentationTimes(char* packet) const;
 
     quint32 m_keep;
     Stage m_stage = Stage::Header;

@@ -4,6 +4,7 @@
 #include "playback/AsfPrerollCut.h"
 
 #include <QList>
+#include <functional>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <limits>
@@ -23,21 +24,50 @@ QByteArray le(T value)
     return bytes;
 }
 
-// How a packet's header begins: the bytes before its send time.
+// A packet of each form an encoder writes, from its send time and its first
+// payload's presentation time.
 struct PacketForm {
     const char* name;
-    QByteArray lead;
+    std::function<QByteArray(quint32 sendTime, quint32 time)> bytes;
 };
 
+// A payload with replicated data: stream, object number, offset, the replicated
+// data's length, the object's size and presentation time.
+QByteArray payload(quint32 time)
+{
+    return QByteArray::fromHex("8101") + le<quint32>(0) + QByteArray::fromHex("08") + le<quint32>(900)
+           + le<quint32>(time);
+}
+
 const QList<PacketForm> kForms = {
-    // Error correction data of two bytes; a padding length of two bytes.
-    {"error correction, padding length", QByteArray::fromHex("820000") + QByteArray::fromHex("105d") + le<quint16>(0)},
-    // No error correction: the first byte is the length type flags; no lengths.
-    {"no error correction, no lengths", QByteArray::fromHex("005d")},
-    // Packet length, sequence and padding length of four bytes each.
-    {"four-byte lengths", QByteArray::fromHex("7e5d") + le<quint32>(64) + le<quint32>(7) + le<quint32>(3)},
-    // One-byte lengths after error correction data of one byte.
-    {"one-byte lengths", QByteArray::fromHex("81aa") + QByteArray::fromHex("2b5d") + QByteArray::fromHex("400102")},
+    // Error correction data of two bytes, a padding length of two bytes, one payload.
+    {"error correction, one payload",
+     [](quint32 sendTime, quint32 time) {
+         return QByteArray::fromHex("820000105d") + le<quint16>(0) + le<quint32>(sendTime) + le<quint16>(40)
+                + payload(time) + "data";
+     }},
+    // No error correction (the first byte is the length type flags), no
+    // lengths, two payloads with lengths of two bytes.
+    {"several payloads",
+     [](quint32 sendTime, quint32 time) {
+         return QByteArray::fromHex("015d") + le<quint32>(sendTime) + le<quint16>(40) + QByteArray::fromHex("82")
+                + payload(time) + le<quint16>(3) + "abc" + payload(time) + le<quint16>(2) + "de";
+     }},
+    // Lengths of four bytes; a compressed payload, whose offset field is its
+    // presentation time, then the time delta and the sub-payloads.
+    {"four-byte lengths, compressed payload",
+     [](quint32 sendTime, quint32 time) {
+         return QByteArray::fromHex("7e5d") + le<quint32>(64) + le<quint32>(7) + le<quint32>(3) + le<quint32>(sendTime)
+                + le<quint16>(40) + QByteArray::fromHex("0105") + le<quint32>(time) + QByteArray::fromHex("0128")
+                + QByteArray::fromHex("02") + "ab";
+     }},
+    // Error correction of one byte, one-byte lengths, a compressed payload whose
+    // time is two bytes long.
+    {"one-byte lengths, two-byte time",
+     [](quint32 sendTime, quint32 time) {
+         return QByteArray::fromHex("81aa2a59400102") + le<quint32>(sendTime) + le<quint16>(40)
+                + QByteArray::fromHex("0105") + le<quint16>(quint16(time)) + QByteArray::fromHex("0128") + "\x01z";
+     }},
 };
 
 // A stream as a live encoder sends it: the header object (a stream's properties,
@@ -48,9 +78,10 @@ struct Asf {
     quint32 minPacket = 64;
     quint32 maxPacket = 64;
     quint64 dataSize = 0;  // unknown, as in a broadcast
-    QByteArray lead = kForms[0].lead;
+    PacketForm form = kForms[0];
     QList<quint32> sendTimes = {0, 100, 250, 4000};
-    QByteArray after;  // after the packets (an index)
+    qint64 timeShift = 0;  // taken off the presentation times (a cut's)
+    QByteArray after;      // after the packets (an index)
 
     QByteArray fileProperties() const
     {
@@ -67,10 +98,12 @@ struct Asf {
         return kHeaderGuid + le<quint64>(30 + children.size()) + le<quint32>(2) + QByteArray::fromHex("0102")
                + children;
     }
+    // A packet whose presentation time is the send time and the preroll.
     QByteArray packet(quint32 sendTime) const
     {
-        QByteArray packet = lead + le<quint32>(sendTime) + le<quint16>(40);
-        return packet + QByteArray(qsizetype(minPacket) - packet.size(), char(0x77));
+        const quint32 time = quint32(qMax<qint64>(0, qint64(sendTime) + qint64(preroll) + timeShift));
+        const QByteArray packet = form.bytes(sendTime, time);
+        return packet + QByteArray(qMax<qsizetype>(0, qsizetype(minPacket) - packet.size()), '\0');
     }
     QByteArray bytes() const
     {
@@ -80,13 +113,12 @@ struct Asf {
             out += packet(time);
         return out + after;
     }
-    // The same stream with its preroll cut to `keep`.
+    // The same stream with its preroll cut to `keep`: the same send times and
+    // presentation times, less what was cut.
     Asf cut(quint32 keep) const
     {
         Asf cut = *this;
         cut.preroll = keep;
-        for (quint32& time : cut.sendTimes)
-            time = quint32(qMin<quint64>(time + preroll - keep, std::numeric_limits<quint32>::max()));
         return cut;
     }
 };
@@ -106,13 +138,13 @@ const qsizetype kPieces[] = {0, 1, 7, 64, 1000};
 
 }  // namespace
 
-TEST(AsfPrerollCut, KeepsPartOfThePrerollAndMovesEverySendTimeByTheRest)
+TEST(AsfPrerollCut, KeepsPartOfThePrerollAndTakesTheRestOffEveryPresentationTime)
 {
     for (const PacketForm& form : kForms) {
         for (const qsizetype piece : kPieces) {
             SCOPED_TRACE(std::string(form.name) + ", pieces of " + std::to_string(piece));
             Asf stream;
-            stream.lead = form.lead;
+            stream.form = form;
             AsfPrerollCut cut(500);
             const QByteArray out = passThrough(cut, stream.bytes(), piece);
             EXPECT_EQ(out.toHex().toStdString(), stream.cut(500).bytes().toHex().toStdString());
@@ -133,7 +165,6 @@ TEST(AsfPrerollCut, StreamsItCannotCutPassUnchanged)
     twoSizes.maxPacket = 128;
     Asf tinyPackets;
     tinyPackets.minPacket = tinyPackets.maxPacket = 20;
-    tinyPackets.lead = kForms[1].lead;
     Asf noData;
     const qsizetype dataAt = noData.header().size();
     QByteArray wrongObject = noData.bytes();
@@ -176,12 +207,16 @@ TEST(AsfPrerollCut, OnlyTheDataObjectsPacketsAreMovedAndTheLastKeepsItsEnd)
     expected.after = recording.after;
     EXPECT_EQ(out.toHex().toStdString(), expected.bytes().toHex().toStdString());
 
-    // A send time that would pass the field's largest stays at it.
-    Asf late;
-    late.sendTimes = {std::numeric_limits<quint32>::max() - 1000};
-    AsfPrerollCut lateCut(0);
-    const QByteArray lateOut = lateCut.take(late.bytes());
-    EXPECT_EQ(lateOut.right(64).toHex().toStdString(), late.cut(0).bytes().right(64).toHex().toStdString());
+    // Presentation times earlier than what is cut become 0.
+    for (const PacketForm& form : kForms) {
+        SCOPED_TRACE(form.name);
+        Asf early;
+        early.form = form;
+        early.timeShift = -3000;
+        AsfPrerollCut earlyCut(500);
+        EXPECT_EQ(passThrough(earlyCut, early.bytes(), 0).toHex().toStdString(),
+                  early.cut(500).bytes().toHex().toStdString());
+    }
 
     // A stream that ends inside a packet: the packets before it are moved, the
     // rest comes back as it was.

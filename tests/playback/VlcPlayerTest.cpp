@@ -656,6 +656,8 @@ TEST_F(LiveFeed, PlaysPausesShowsNoLengthAndLetsGoOfAStalledServerAtOnce)
     EXPECT_EQ(session().engineAddress(), clip);
     // The clip names its length; a live channel's stream has none, and no seek.
     ASSERT_TRUE(waitFor([&] { return session().progress().timeMs > 0; }));
+    // The time played counts from the stream's first picture, the cut preroll aside.
+    EXPECT_LT(session().progress().timeMs, 2000);
     EXPECT_EQ(session().progress().lengthMs, 0);
     EXPECT_FALSE(session().progress().seekable);
     player->togglePause();
