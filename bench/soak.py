@@ -51,6 +51,14 @@ import window_layout  # noqa: E402  (the controls' names and places per layout)
 
 SAMPLE_SECONDS = 10
 SLOPE_AFTER_SECONDS = 300
+# Within the minutes before the slope is taken, the run first clicks every
+# control of every layout once (then goes on at random), so that what the
+# program makes at a control's first use (a browser pane and its page, a
+# layout's pictures, a player's output) is made before the slope is taken:
+# a first use that the random walk would only reach at the twentieth minute is
+# no growth.
+SWEEP_UNTIL_SECONDS = 240
+VIEWER_BUTTONS = ["LargeViewer", "SmallViewer", "MiniViewer", "SmallScrn", "BigScrn"]
 PING_LIMIT_SECONDS = 1.0
 # Growth per hour above which a sampled quantity counts as growing. The
 # program's own memory moves by a few MB as streams, clips and pages come and
@@ -444,6 +452,8 @@ class Soak:
         if layout is None or g is None:
             self.log("window of size %s: no layout; a key" % (g and g[2:],))
             return self.press_key()
+        if self.now() < SWEEP_UNTIL_SECONDS and self.sweep(layout, g):
+            return
         roll = self.rng.random()
         if roll < 0.55:
             return self.click_control(layout, g)
@@ -455,8 +465,22 @@ class Soak:
             return self.full_screen(layout, g)
         if roll < 0.97 and self.args.variant == "wm":
             return self.tray_action()
-        return self.click_control(layout, g, name=self.rng.choice(
-            ["LargeViewer", "SmallViewer", "MiniViewer", "SmallScrn", "BigScrn"]))
+        return self.click_control(layout, g, name=self.rng.choice(VIEWER_BUTTONS))
+
+    def sweep(self, layout, g):
+        """Clicks a control of this layout not clicked yet, or, with all of them
+        clicked, a button to a layout that has some left; False once none has."""
+        left = sorted({t[0] for t in self.targets(layout) if (layout, t[0]) not in self.clicked})
+        if left:
+            self.click_control(layout, g, name=self.rng.choice(left))
+            return True
+        others = [name for name in self.layouts if name != layout
+                  and any((name, t[0]) not in self.clicked for t in self.targets(name))]
+        buttons = [t[0] for t in self.targets(layout) if t[0] in VIEWER_BUTTONS]
+        if not others or not buttons:
+            return False
+        self.click_control(layout, g, name=self.rng.choice(buttons))
+        return True
 
     def targets(self, layout, name=None):
         return [t for t in self.layouts[layout][1] if name is None or t[0] == name]
