@@ -27,8 +27,8 @@ constexpr qsizetype kMaxPacketAt = 96;
 constexpr qsizetype kFilePropertiesBytes = 104;
 constexpr quint32 kBroadcastFlag = 1;
 
-// The smallest packet that holds a packet header: the send time comes at most
-// 1 + 15 + 2 + 12 bytes in, and is 4 bytes long, the duration 2 after it.
+// The smallest packet that holds the longest packet header: up to 1 + 15 + 2
+// + 12 bytes, then the send time (4) and the duration (2).
 constexpr qsizetype kSmallestPacket = 36;
 
 bool isGuid(const char* at, const char* guid)

@@ -32,7 +32,7 @@ public:
     // The preroll the stream named, in milliseconds (0 until its header is read,
     // and for a stream that is not ASF).
     quint64 streamPrerollMs() const { return m_streamPreroll; }
-    // Whether the packets' send times are being moved.
+    // Whether the payloads' presentation times are being moved.
     bool cutting() const { return m_stage == Stage::Packets; }
 
     // Headers beyond this size pass unchanged (a header is a few kilobytes).

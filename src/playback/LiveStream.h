@@ -16,9 +16,9 @@ class QNetworkAccessManager;
 // from the connection until the engine reads on (as when it is paused).
 //
 // cancel() ends it from any thread: a read waiting returns at once, and the
-// fetch stops within a tenth of a second. The engine's thread must not be left waiting in read() when the
-// engine is told to stop or to play something else, for it waits for that
-// thread: cancel first.
+// fetch stops within a tenth of a second. The engine's thread must not be left
+// waiting in read() when the engine is told to stop or to play something else,
+// for it waits for that thread: cancel first.
 class LiveStream {
 public:
     static constexpr qsizetype BufferBytes = 4 << 20;

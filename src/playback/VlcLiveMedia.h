@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-// Media for the engine that read a live stream the viewer fetches itself
+// Media for the engine that reads a live stream the viewer fetches itself
 // (LiveStream), with its preroll cut, rather than one the engine fetches: over
 // a stream that comes at the pace it plays, the engine would first read ahead
 // the whole preroll the stream names.
