@@ -42,6 +42,14 @@ void beforeApplication()
     // same. The environment's MALLOC_ARENA_MAX, when set, holds.
     if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
         mallopt(M_ARENA_MAX, 1);
+    // Blocks of 128 KB and more (a picture of the video or of a window) are
+    // mapped on their own and given back when freed. The allocator raises that
+    // bound each time it gives one back, and then places the next in its heap,
+    // where pictures of changing sizes leave holes it keeps: every change to
+    // and from full screen kept some 50 KB for good. A fixed bound keeps none;
+    // the environment's MALLOC_MMAP_THRESHOLD_, when set, holds.
+    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_"))
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
 
