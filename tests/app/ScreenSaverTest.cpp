@@ -143,6 +143,9 @@ TEST(DesktopScreenSaver, InhibitsOnTheSessionBusAndLetsGoWithItsCookie)
     EXPECT_TRUE(waitFor([&] { return service.calls.size() == 6; }));
     EXPECT_EQ(service.calls.value(5), QStringLiteral("UnInhibit 7"));
 
+    // Unregistered while it lives: the connection closes later on the bus's own
+    // thread and must not meet the object freed.
+    serviceSide.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
     serviceSide.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
     QDBusConnection::disconnectFromBus(QStringLiteral("screensaver-service"));
 }

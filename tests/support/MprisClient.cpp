@@ -19,15 +19,29 @@ MprisClient::MprisClient(const QString& busAddress, const QString& service, cons
     , m_service(service)
     , m_bus(QDBusConnection::connectToBus(busAddress, connectionName))
 {
-    m_bus.connect(m_service, QLatin1String(kPath), QLatin1String(kProperties), QStringLiteral("PropertiesChanged"),
-                  this, SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
-    m_bus.connect(m_service, QLatin1String(kPath), QLatin1String(Player), QStringLiteral("Seeked"), this,
-                  SLOT(seeked(qlonglong)));
+    watch(true);
 }
 
 MprisClient::~MprisClient()
 {
+    // The connection is closed later, on the bus's own thread, and the close
+    // walks every receiver still hooked to the connection's signals. Unhooked
+    // here, while this object lives, the close never meets it freed.
+    watch(false);
     QDBusConnection::disconnectFromBus(m_name);
+}
+
+void MprisClient::watch(bool on)
+{
+    const auto hook = [&](const QString& interface, const QString& name, const char* slot) {
+        if (on)
+            m_bus.connect(m_service, QLatin1String(kPath), interface, name, this, slot);
+        else
+            m_bus.disconnect(m_service, QLatin1String(kPath), interface, name, this, slot);
+    };
+    hook(QLatin1String(kProperties), QStringLiteral("PropertiesChanged"),
+         SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+    hook(QLatin1String(Player), QStringLiteral("Seeked"), SLOT(seeked(qlonglong)));
 }
 
 QDBusMessage MprisClient::call(const QString& interface, const QString& method, const QVariantList& arguments)

@@ -57,6 +57,9 @@ private slots:
     void seeked(qlonglong position);
 
 private:
+    // Hooks the two signals above to their slots, or unhooks them.
+    void watch(bool on);
+
     QString m_name;
     QString m_service;
     QDBusConnection m_bus;
