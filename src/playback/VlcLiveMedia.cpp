@@ -26,8 +26,18 @@ Vlc::Media VlcLiveMedia::make(libvlc_instance_t* instance, const QUrl& url)
         const std::lock_guard lock(m_mutex);
         m_current = stream;
     }
-    return Vlc::Media(libvlc_media_new_callbacks(instance, &VlcLiveMedia::open, &VlcLiveMedia::read,
-                                                 &VlcLiveMedia::seek, &VlcLiveMedia::close, this));
+    Vlc::Media media(libvlc_media_new_callbacks(instance, &VlcLiveMedia::open, &VlcLiveMedia::read, &VlcLiveMedia::seek,
+                                                &VlcLiveMedia::close, this));
+    // The engine reads a stream it cannot seek through a read-ahead ring of its
+    // own, as large as its read size (16 MB unless told otherwise), and touches
+    // the ring's pages as the stream passes: a channel watched for long grew by
+    // its bit rate until the ring was full. The live stream holds the
+    // read-ahead already; the ring only smooths the engine's reads.
+    if (media) {
+        libvlc_media_add_option(media.get(), ":prefetch-buffer-size=256");  // KB
+        libvlc_media_add_option(media.get(), ":prefetch-read-size=65536");
+    }
+    return media;
 }
 
 void VlcLiveMedia::cancel()

@@ -2,6 +2,8 @@
 // dummy video and audio outputs; the stalled download against the sample server.
 
 #include "playback/PlayerControlBar.h"
+#include "playback/VlcHandles.h"
+#include "playback/VlcLiveMedia.h"
 #include "playback/VlcMediaPlayer.h"
 #include "playback/VlcSession.h"
 #include "playback/VlcVideoSurface.h"
@@ -24,7 +26,9 @@
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 using TestSupport::waitFor;
@@ -672,8 +676,12 @@ TEST_F(LiveFeed, PlaysPausesShowsNoLengthAndLetsGoOfAStalledServerAtOnce)
         SCOPED_TRACE(closing ? "close" : "next address");
         player->setURL(live + QStringLiteral("?style=stalled"));
         ASSERT_TRUE(waitFor([&] { return session().engineAddress() == slow; }));
-        // The engine waits in a read of the stalled stream.
-        ASSERT_TRUE(waitForState(MediaPlayer::Transitioning));
+        // The engine waits in a read of the stalled stream: still opening, or
+        // buffering, as soon as the engine has started its decoders' wait.
+        ASSERT_TRUE(waitFor([&] {
+            return player->playState() == MediaPlayer::Transitioning || player->playState() == MediaPlayer::Buffering;
+        })) << "state "
+            << player->playState();
         QTest::qWait(1000);
         if (closing) {
             player->close();
@@ -684,6 +692,52 @@ TEST_F(LiveFeed, PlaysPausesShowsNoLengthAndLetsGoOfAStalledServerAtOnce)
         }
         EXPECT_EQ(server.answered(slow), 0) << "the player waited for the stalled server";
     }
+}
+
+// The engine reads a stream it cannot seek through a read-ahead ring of its
+// own, as large as its read size (16 MB unless told otherwise), and touches
+// the ring's pages as the stream passes: a channel watched for long grew by
+// its bit rate until the ring was full. The engine names the ring's size in
+// its log.
+TEST_F(LiveFeed, TheEnginesOwnReadAheadStaysSmall)
+{
+    struct Log {
+        std::mutex mutex;
+        QList<qint64> rings;
+    } log;
+    const char* const arguments[] = {"--vout=dummy", "--aout=dummy"};
+    const Vlc::Instance instance(libvlc_new(2, arguments));
+    ASSERT_TRUE(instance);
+    libvlc_log_set(
+        instance.get(),
+        [](void* data, int, const libvlc_log_t*, const char* format, va_list arguments) {
+            char line[512];
+            std::vsnprintf(line, sizeof line, format, arguments);
+            qint64 bytes = 0;
+            if (std::sscanf(line, "using %lld bytes buffer", &bytes) == 1) {
+                auto* log = static_cast<Log*>(data);
+                const std::lock_guard lock(log->mutex);
+                log->rings << bytes;
+            }
+        },
+        &log);
+    VlcLiveMedia live(QByteArrayLiteral("Vimora/test"));
+    const Vlc::Media media = live.make(instance.get(), QUrl(clip));
+    ASSERT_TRUE(media);
+    const Vlc::Player engine(libvlc_media_player_new_from_media(media.get()));
+    libvlc_media_player_play(engine.get());
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const std::lock_guard lock(log.mutex);
+            return !log.rings.isEmpty();
+        },
+        20000));
+    live.cancel();
+    libvlc_media_player_stop(engine.get());
+    libvlc_log_unset(instance.get());
+    const std::lock_guard lock(log.mutex);
+    ASSERT_EQ(log.rings.size(), 1);
+    EXPECT_LE(log.rings.first(), 1 << 20);
 }
 
 }  // namespace
