@@ -8,7 +8,8 @@ extension only:
 
   .wmv              a short clip, WMV in ASF, made with ffmpeg (404 without it)
   .asx              a playlist whose entry is the same address ending in .wmv,
-                    written in the style that ?style= names (PLAYLIST_STYLES)
+                    written in the style that ?style= names (PLAYLIST_STYLES);
+                    with ?entry=URL, a plain playlist whose entry is URL
   .jpg .jpeg .png   a PNG picture (the engines go by its content, not its name)
   .gif              whose colour and drawn number change on every request
   .ico              404
@@ -27,6 +28,9 @@ marker segment:
                     or /_loop/  redirect to the same address, for ever
                     or /_huge/  a 256 MB body of the path's kind
                     or /_junk/  64 KB of noise under the path's kind and type
+  --forward GLOB     pass these requests on to the server their address names
+                    (another streaming server on 127.0.0.1, say), as a proxy
+                    does, its answer sent back as it comes
 Globs are matched against the full address, e.g. '*/QL/*' or '*.wmv'.
   --tiny GLOB       serve a clip of --tiny-seconds (default 1) instead
   --alternate GLOB  serve a clip that shows colour bars instead of the test
@@ -34,7 +38,8 @@ Globs are matched against the full address, e.g. '*/QL/*' or '*.wmv'.
   --paced GLOB      send the clip as a live source does: no length, at the
                     pace it plays; --burst-seconds N sends its first N seconds
                     at once, --jitter-ms J makes each tenth of a second's piece
-                    late by up to J ms at random
+                    late by up to J ms at random; --late GLOB sends such a
+                    clip's pictures --late-ms (1500) after they are due
 
 Failures at random: --faults SHARE answers that share of the other requests
 (0 to 1; default 0, none) with one of 404, a stall, a cut-off transfer, a
@@ -161,8 +166,11 @@ PLAYLIST_STYLES = {
 }
 
 
-def playlist_text(style, parts, path):
-    """The playlist for an .asx address in the named style (plain when unknown)."""
+def playlist_text(style, parts, path, entry=None):
+    """The playlist for an .asx address in the named style (plain when unknown),
+    or a plain one whose entry is the given address."""
+    if entry:
+        return PLAYLIST_STYLES["plain"].format(clip=html.escape(entry)).encode("utf-8")
     stem = path[:-4]
     clip = urlunsplit((parts.scheme, parts.netloc, stem + ".wmv", "", ""))
     here = urlunsplit((parts.scheme, parts.netloc, path, "", ""))
@@ -298,6 +306,58 @@ def asf_parts(clip):
     return clip[:data_start], [body[i:i + packet_size] for i in range(0, len(body), packet_size)]
 
 
+def asf_field(packet, at, kind):
+    """A field of 0, 1, 2 or 4 bytes (length type 0 to 3) at `at`: its value and
+    where the next begins."""
+    size = (0, 1, 2, 4)[kind]
+    return int.from_bytes(packet[at:at + size], "little"), at + size
+
+
+def packet_times(packet):
+    """Where the packet holds its send time, and where its payloads hold their
+    presentation times (four bytes each, in their replicated data)."""
+    at = 1 + (packet[0] & 0x0F) if packet[0] & 0x80 else 0
+    lengths, properties = packet[at], packet[at + 1]
+    at += 2
+    for shift in (5, 1, 3):  # packet length, sequence, padding length
+        _, at = asf_field(packet, at, (lengths >> shift) & 3)
+    send_time = at
+    at += 6  # send time and duration
+    several = lengths & 1
+    count, length_kind = 1, 0
+    if several:
+        count, length_kind = packet[at] & 0x3F, packet[at] >> 6
+        at += 1
+    found = []
+    for _ in range(count):
+        at += 1  # stream number
+        for shift in (4, 2):  # media object number, offset
+            _, at = asf_field(packet, at, (properties >> shift) & 3)
+        replicated, at = asf_field(packet, at, properties & 3)
+        if replicated >= 8:
+            found.append(at + 4)
+        at += replicated
+        if not several:
+            break
+        size, at = asf_field(packet, at, length_kind)
+        at += size
+    return send_time, found
+
+
+def asf_preroll(header):
+    """The preroll the header's file properties name, in milliseconds."""
+    at = header.find(bytes.fromhex("A1DCAB8C47A9CF118EE400C00C205365"))
+    return struct.unpack_from("<Q", header, at + 80)[0] if at >= 0 else 0
+
+
+def made_late(packet, by_ms):
+    """The packet sent `by_ms` later than it was: its send time raised."""
+    packet = bytearray(packet)
+    at, _ = packet_times(packet)
+    struct.pack_into("<I", packet, at, struct.unpack_from("<I", packet, at)[0] + by_ms)
+    return bytes(packet)
+
+
 def mms_chunk(kind, sequence, data):
     """One chunk of MMS over HTTP: "$H" header or "$D" data."""
     size = len(data) + 8
@@ -351,6 +411,8 @@ class Handler(BaseHTTPRequestHandler):
     def answer(self, send_body):
         self.random_fault = None  # a connection's handler serves request after request
         url = self.full_url()
+        if any(fnmatch.fnmatchcase(url, g) for g in self.server.options.forward):
+            return self.forward(url)
         parts = urlsplit(url)
         path = parts.path or "/"
         failure = self.failure(url, path)
@@ -388,8 +450,8 @@ class Handler(BaseHTTPRequestHandler):
             elif any(fnmatch.fnmatchcase(url, g) for g in options.paced):
                 return self.send_paced(body, seconds, send_body)
         elif extension == ".asx":
-            style = dict(parse_qsl(parts.query)).get("style", "plain")
-            body = playlist_text(style, parts, path)
+            query = dict(parse_qsl(parts.query))
+            body = playlist_text(query.get("style", "plain"), parts, path, query.get("entry"))
         elif extension in PICTURE_EXTENSIONS:
             body = png_picture(self.server.count(url))
         elif extension == ".ico":
@@ -427,6 +489,41 @@ class Handler(BaseHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client gave up, as it may
 
+    def forward(self, url):
+        """Passes the request on to the server its address names, as a proxy
+        does, and the answer back as it comes, until either side closes."""
+        parts = urlsplit(url)
+        self.close_connection = True
+        try:
+            upstream = socket.create_connection((parts.hostname, parts.port or 80), timeout=10)
+        except (OSError, ValueError):
+            return self.reply(502, "text/plain", b"the forwarded server is not there\n", True)
+        lines = [f"{self.command} {parts.path or '/'}{'?' + parts.query if parts.query else ''} HTTP/1.0",
+                 f"Host: {parts.netloc}"]
+        lines += [f"{name}: {value}" for name, value in self.headers.items()
+                  if name.lower() not in ("host", "connection", "proxy-connection", "keep-alive")]
+        status = "-"
+        try:
+            upstream.sendall(("\r\n".join(lines) + "\r\nConnection: close\r\n\r\n").encode("latin-1"))
+            upstream.settimeout(None)
+            first = True
+            while True:
+                chunk = upstream.recv(65536)
+                if not chunk:
+                    break
+                if first:
+                    first = False
+                    words = chunk.split(b"\r\n", 1)[0].split()
+                    status = words[1].decode("latin-1") if len(words) > 1 else "-"
+                    self.log_request(status)
+                self.wfile.write(chunk)
+        except OSError:
+            pass
+        finally:
+            upstream.close()
+            if status == "-":
+                self.log_request(status)
+
     def send_paced(self, clip, seconds, send_body):
         """The clip as a live source sends it: no length and no ranges, the
         header at once, then the packets at the pace they play (after the first
@@ -437,6 +534,9 @@ class Handler(BaseHTTPRequestHandler):
             return self.reply(200, content_type(".wmv"), clip, send_body)
         header, packets = parts
         options = self.server.options
+        if any(fnmatch.fnmatchcase(self.full_url(), g) for g in options.late):
+            # Due the preroll and --late-ms before they are sent.
+            packets = [made_late(packet, asf_preroll(header) + options.late_ms) for packet in packets]
         self.close_connection = True
         self.send_response(200)
         self.send_header("Content-Type", content_type(".wmv"))
@@ -609,10 +709,15 @@ def main():
                         help="serve a clip of another picture (colour bars) for these addresses")
     parser.add_argument("--paced", action="append", default=[], metavar="GLOB",
                         help="send the clip of these addresses at its own pace, as a live source")
+    parser.add_argument("--late", action="append", default=[], metavar="GLOB",
+                        help="a paced clip of these addresses sends its pictures --late-ms after they are due")
+    parser.add_argument("--late-ms", type=int, default=1500)
     parser.add_argument("--burst-seconds", type=float, default=0.0,
                         help="a paced clip's first N seconds go at once (default 0)")
     parser.add_argument("--jitter-ms", type=float, default=0.0,
                         help="each piece of a paced clip late by up to N ms at random (default 0)")
+    parser.add_argument("--forward", action="append", default=[], metavar="GLOB",
+                        help="pass these requests on to the server their address names")
     parser.add_argument("--clips", metavar="DIR",
                         help="the folder of the clips (default: $XDG_CACHE_HOME/vimora/sample-clips)")
     parser.add_argument("--prepare", action="store_true",

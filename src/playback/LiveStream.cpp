@@ -8,15 +8,29 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+namespace {
+
+// Content types that no plain ASF stream comes under: pages, playlists, MMS
+// over HTTP. The first bytes tell the rest.
+bool notPlainAsf(const QByteArray& contentType)
+{
+    const QByteArray type = contentType.trimmed().toLower();
+    return type.startsWith("text/") || type.contains("mpegurl") || type.startsWith("application/x-mms-framed")
+           || type.startsWith("application/vnd.ms.wms-hdr");
+}
+
+}  // namespace
+
 // One fetch of a live stream, on the network thread, a child of the network
 // access manager. It deletes itself once the reply is done; the stream it fills
 // outlives it (shared).
 class LiveFetch : public QObject {
 public:
-    LiveFetch(std::shared_ptr<LiveStream> stream, QNetworkReply* reply, QObject* parent)
+    LiveFetch(std::shared_ptr<LiveStream> stream, QNetworkReply* reply, LiveStream::Decided decided, QObject* parent)
         : QObject(parent)
         , m_stream(std::move(stream))
         , m_reply(reply)
+        , m_decided(std::move(decided))
         , m_cut(LiveStream::KeptPrerollMs)
     {
         m_reply->setParent(this);
@@ -37,11 +51,28 @@ private:
             m_reply->abort();  // finished follows at once
             return;
         }
-        // An error's page is no part of the stream.
-        if (!succeeded())
+        if (!m_reply->isRunning())
             return;
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // A redirect is followed: the answer at its end decides.
+        if (status / 100 == 3)
+            return;
+        if (!m_told) {
+            // An error's page, or a kind of answer the cut is not for.
+            if (!succeeded() || notPlainAsf(m_reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()))
+                return byAddress();
+        } else if (!succeeded()) {
+            return;
+        }
         while (!m_stream->full() && m_reply->bytesAvailable() > 0) {
             const QByteArray bytes = m_cut.take(m_reply->read(64 * 1024));
+            if (!m_told) {
+                if (m_cut.decision() == AsfPrerollCut::Decision::Unchanged)
+                    return byAddress();
+                if (m_cut.decision() == AsfPrerollCut::Decision::Undecided)
+                    continue;
+                tell(LiveStream::Handling::Cut);
+            }
             if (!bytes.isEmpty())
                 m_stream->append(bytes);
         }
@@ -50,7 +81,14 @@ private:
     void finish()
     {
         m_poll.stop();
-        const bool failed = m_reply->error() != QNetworkReply::NoError || !succeeded();
+        if (!m_told) {
+            // Ended before the cut could be judged: the engine tries the address.
+            tell(LiveStream::Handling::ByAddress);
+            m_stream->end(true);
+            deleteLater();
+            return;
+        }
+        const bool failed = m_handedOver || m_reply->error() != QNetworkReply::NoError || !succeeded();
         // The last bytes, even where the engine has not read its fill.
         if (!failed) {
             QByteArray last = m_cut.take(m_reply->readAll());
@@ -61,6 +99,21 @@ private:
         deleteLater();
     }
 
+    // The engine fetches the address itself: this fetch ends.
+    void byAddress()
+    {
+        tell(LiveStream::Handling::ByAddress);
+        m_handedOver = true;
+        m_reply->abort();
+    }
+
+    void tell(LiveStream::Handling handling)
+    {
+        m_told = true;
+        if (m_decided && !m_stream->cancelled())
+            m_decided(handling);
+    }
+
     bool succeeded() const
     {
         const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -69,8 +122,11 @@ private:
 
     std::shared_ptr<LiveStream> m_stream;
     QNetworkReply* m_reply;
+    LiveStream::Decided m_decided;
     AsfPrerollCut m_cut;
     QTimer m_poll;
+    bool m_told = false;
+    bool m_handedOver = false;
 };
 
 LiveStream::~LiveStream() = default;
@@ -149,7 +205,7 @@ LiveStreamNetwork::~LiveStreamNetwork()
     }
 }
 
-std::shared_ptr<LiveStream> LiveStreamNetwork::open(const QUrl& url)
+std::shared_ptr<LiveStream> LiveStreamNetwork::open(const QUrl& url, LiveStream::Decided decided)
 {
     if (!m_thread.isRunning()) {
         m_network = new QNetworkAccessManager;
@@ -158,14 +214,15 @@ std::shared_ptr<LiveStream> LiveStreamNetwork::open(const QUrl& url)
         m_thread.start();
     }
     std::shared_ptr<LiveStream> stream(new LiveStream);
-    QMetaObject::invokeMethod(m_network, [network = m_network, url, stream, agent = m_userAgent] {
-        if (stream->cancelled())
-            return stream->end(true);
-        QNetworkRequest request(url);
-        // A live stream is never taken from a cache.
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-        request.setHeader(QNetworkRequest::UserAgentHeader, agent);
-        new LiveFetch(stream, network->get(request), network);
-    });
+    QMetaObject::invokeMethod(
+        m_network, [network = m_network, url, stream, agent = m_userAgent, decided = std::move(decided)] {
+            if (stream->cancelled())
+                return stream->end(true);
+            QNetworkRequest request(url);
+            // A live stream is never taken from a cache.
+            request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+            request.setHeader(QNetworkRequest::UserAgentHeader, agent);
+            new LiveFetch(stream, network->get(request), decided, network);
+        });
     return stream;
 }

@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QUrl>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -14,6 +15,12 @@ class QNetworkAccessManager;
 // an AsfPrerollCut, and the engine's own thread reads them, waiting while none
 // are there. At most BufferBytes wait unread; beyond that the fetch stops taking
 // from the connection until the engine reads on (as when it is paused).
+//
+// The fetch keeps the stream only where the cut applies to it: the answer's
+// content type and first bytes decide (Handling). Anything else (a playlist,
+// another container, MMS framing, a page, an error, a stream that ends before
+// its first packet) is left to the engine to fetch by its address, as it would
+// without the viewer's fetch: the fetch ends there, and so does the stream.
 //
 // cancel() ends it from any thread: a read waiting returns at once, and the
 // fetch stops within a tenth of a second. The engine's thread must not be left
@@ -26,6 +33,12 @@ public:
     // before it starts, besides its own buffer. Enough to ride out a late piece
     // of a stream; the rest of the stream's preroll is cut.
     static constexpr quint32 KeptPrerollMs = 500;
+
+    // Who plays the stream: the engine from this fetch, its preroll cut, or the
+    // engine from the stream's address.
+    enum class Handling { Cut, ByAddress };
+    // Told once, on the network thread, as soon as the fetch knows.
+    using Decided = std::function<void(Handling)>;
 
     ~LiveStream();
     LiveStream(const LiveStream&) = delete;
@@ -68,8 +81,8 @@ public:
     LiveStreamNetwork(const LiveStreamNetwork&) = delete;
     LiveStreamNetwork& operator=(const LiveStreamNetwork&) = delete;
 
-    // Starts fetching the address.
-    std::shared_ptr<LiveStream> open(const QUrl& url);
+    // Starts fetching the address; `decided` is told how it is handled.
+    std::shared_ptr<LiveStream> open(const QUrl& url, LiveStream::Decided decided);
 
 private:
     QByteArray m_userAgent;

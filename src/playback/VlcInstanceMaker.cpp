@@ -1,5 +1,7 @@
 #include "playback/VlcInstanceMaker.h"
 
+#include "playback/VlcEngineLog.h"
+
 #include <QMetaObject>
 #include <QObject>
 
@@ -29,6 +31,7 @@ void VlcInstanceMaker::start(std::vector<QByteArray> arguments)
         for (const QByteArray& argument : arguments)
             argv.push_back(argument.constData());
         m_made.reset(libvlc_new(int(argv.size()), argv.data()));
+        VlcEngineLog::attach(m_made.get());
         if (m_made)
             libvlc_set_user_agent(m_made.get(), "Vimora " VIMORA_VERSION, "Vimora/" VIMORA_VERSION);
         QMetaObject::invokeMethod(

@@ -18,14 +18,16 @@ VlcLiveMedia::~VlcLiveMedia()
     cancel();
 }
 
-Vlc::Media VlcLiveMedia::make(libvlc_instance_t* instance, const QUrl& url)
+void VlcLiveMedia::open(const QUrl& url, LiveStream::Decided decided)
 {
     cancel();
-    std::shared_ptr<LiveStream> stream = m_network.open(url);
-    {
-        const std::lock_guard lock(m_mutex);
-        m_current = stream;
-    }
+    std::shared_ptr<LiveStream> stream = m_network.open(url, std::move(decided));
+    const std::lock_guard lock(m_mutex);
+    m_current = stream;
+}
+
+Vlc::Media VlcLiveMedia::media(libvlc_instance_t* instance)
+{
     Vlc::Media media(libvlc_media_new_callbacks(instance, &VlcLiveMedia::open, &VlcLiveMedia::read, &VlcLiveMedia::seek,
                                                 &VlcLiveMedia::close, this));
     // The engine reads a stream it cannot seek through a read-ahead ring of its

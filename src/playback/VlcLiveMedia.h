@@ -12,8 +12,9 @@
 // a stream that comes at the pace it plays, the engine would first read ahead
 // the whole preroll the stream names.
 //
-// One stream is current at a time: make() starts the next and the engine reads
-// it once its media opens. The engine's reading thread waits in the stream's
+// One stream is current at a time: open() starts the next, which tells soon
+// whether the viewer keeps it (LiveStream::Handling); media() is what the engine
+// reads it through. The engine's reading thread waits in the stream's
 // read, so cancel() must come before the player is stopped or handed other
 // media, which waits for that thread. The engine sees a stream that it cannot
 // seek in, but can pause (it stops reading, and the fetch stops taking from the
@@ -26,9 +27,12 @@ public:
     VlcLiveMedia(const VlcLiveMedia&) = delete;
     VlcLiveMedia& operator=(const VlcLiveMedia&) = delete;
 
-    // A media that plays the live stream at `url`, whose fetch starts now; the
-    // stream current before is cancelled.
-    Vlc::Media make(libvlc_instance_t* instance, const QUrl& url);
+    // Starts fetching the live stream at `url`, which is current from now on;
+    // the stream current before is cancelled. `decided` is told, on the network
+    // thread, whether the stream is cut or left to the engine's own fetch.
+    void open(const QUrl& url, LiveStream::Decided decided = {});
+    // A media that plays the current stream, cut.
+    Vlc::Media media(libvlc_instance_t* instance);
     // Ends the current stream: a read under way returns at once.
     void cancel();
 

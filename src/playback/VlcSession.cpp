@@ -29,7 +29,6 @@ const char* const kEngineArguments[] = {
     "--no-interact",
     "--no-video-title-show",
     "--no-osd",
-    "--no-stats",
     "--no-snapshot-preview",
     "--no-sub-autodetect-file",
     "--no-media-library",
@@ -102,9 +101,11 @@ VlcSession::VlcSession(PlayerModel& model, const QStringList& extraArguments, QO
     m_openingTimer.setInterval(kOpeningTimeoutMs);
     connect(&m_openingTimer, &QTimer::timeout, this, [this] {
         const int state = m_model.state();
-        if (m_loaded && (state == MediaPlayer::Transitioning || state == MediaPlayer::Buffering))
+        if ((m_loaded || m_sorting) && (state == MediaPlayer::Transitioning || state == MediaPlayer::Buffering))
             handle(EngineEvent::Error, 0);
     });
+    m_guardTimer.setInterval(250);
+    connect(&m_guardTimer, &QTimer::timeout, this, &VlcSession::watchCut);
 }
 
 // The engine's player goes first: once it is released no engine thread can reach
@@ -257,6 +258,9 @@ void VlcSession::dropLoad()
     // (which stops it), so that nothing stands between a new address and its
     // first request; its events are no longer taken.
     m_loaded = false;
+    m_sorting = false;
+    m_cutFeed = false;
+    m_guardTimer.stop();
     // Events of the dropped load still queued are not taken for the next.
     ++m_attempt;
     m_played = false;
@@ -294,6 +298,7 @@ bool VlcSession::advance(bool nextEntry)
     }
     m_loaded = false;
     m_openingTimer.stop();
+    m_guardTimer.stop();
     m_model.setState(MediaPlayer::Transitioning);
     play();
     return true;
@@ -384,25 +389,62 @@ void VlcSession::play()
     // What the player plays may wait in a live stream's read: it must return
     // before the player can let go of it.
     m_engine->live.cancel();
+    m_sorting = false;
+    m_cutFeed = false;
     m_liveFeed = isLiveFeed(url);
+    m_engineAddress = url;
+    if (hasEngine() && m_liveFeed && !m_uncut.contains(url)) {
+        // The fetch's first bytes tell whether the engine reads them or the
+        // address. Events of what the player played before are no longer taken.
+        ++m_attempt;
+        m_sorting = true;
+        const quint64 ticket = ++m_sortTicket;
+        m_engine->live.open(QUrl(url), [this, ticket](LiveStream::Handling handling) {
+            QMetaObject::invokeMethod(
+                this, [this, ticket, handling] { sorted(ticket, handling); }, Qt::QueuedConnection);
+        });
+        m_buffered = 0;
+        m_openingTimer.start();
+        return;
+    }
     Vlc::Media media;
-    if (hasEngine() && m_liveFeed) {
-        media = m_engine->live.make(instance, QUrl(url));
-    } else if (hasEngine() && !url.isEmpty()) {
+    if (hasEngine() && !url.isEmpty()) {
         media.reset(hasScheme(url)
                         ? libvlc_media_new_location(instance, url.toUtf8().constData())
                         : libvlc_media_new_path(instance, QDir::toNativeSeparators(url).toUtf8().constData()));
     }
-    m_engineAddress = url;
     if (!media) {
         if (!advance(false))
             finish();
         return;
     }
+    handOver(media.get());
+}
+
+void VlcSession::sorted(quint64 ticket, LiveStream::Handling handling)
+{
+    if (!m_sorting || ticket != m_sortTicket)
+        return;
+    m_sorting = false;
+    m_cutFeed = handling == LiveStream::Handling::Cut;
+    libvlc_instance_t* instance = m_engine->instance.get();
+    const Vlc::Media media =
+        m_cutFeed ? m_engine->live.media(instance)
+                  : Vlc::Media(libvlc_media_new_location(instance, m_engineAddress.toUtf8().constData()));
+    if (!media) {
+        if (!advance(false))
+            finish();
+        return;
+    }
+    handOver(media.get());
+}
+
+void VlcSession::handOver(libvlc_media_t* media)
+{
     libvlc_media_player_t* engine = player();
     // Stops what the player played (its thread is joined here, so no event of it
     // comes later) and keeps its video output for this address.
-    libvlc_media_player_set_media(engine, media.get());
+    libvlc_media_player_set_media(engine, media);
     {
         const std::lock_guard lock(m_tagMutex);
         m_tag = {m_model.generation(), ++m_attempt};
@@ -411,10 +453,51 @@ void VlcSession::play()
         m_surface->attach(engine);
     libvlc_video_set_scale(engine, m_stretchToFit ? 0.0f : 1.0f);
     m_loaded = true;
+    m_guarded = false;
     applyAudio();
     m_buffered = 0;
     m_openingTimer.start();
     libvlc_media_player_play(engine);
+}
+
+LiveCutGuard::Counts VlcSession::engineCounts() const
+{
+    LiveCutGuard::Counts counts;
+    const Vlc::Media media(libvlc_media_player_get_media(player()));
+    libvlc_media_stats_t stats{};
+    if (media && libvlc_media_get_stats(media.get(), &stats)) {
+        counts.shownPictures = stats.i_displayed_pictures;
+        counts.latePictures = stats.i_lost_pictures;
+        counts.playedSound = stats.i_played_abuffers;
+        counts.lateSound = stats.i_lost_abuffers;
+        counts.hasVideo = stats.i_decoded_video > 0;
+    }
+    counts.hasVideo = counts.hasVideo || libvlc_video_get_track_count(player()) > 0;
+    return counts;
+}
+
+// While the engine plays a cut live feed for its first seconds: a feed whose
+// pictures the cut made late is played again by its address, as the engine
+// fetches it itself.
+void VlcSession::watchCut()
+{
+    if (!m_loaded || !m_cutFeed || m_model.state() != MediaPlayer::Playing) {
+        m_guardTimer.stop();
+        return;
+    }
+    switch (m_guard.sample(m_guardSince.elapsed(), engineCounts())) {
+    case LiveCutGuard::Verdict::Watching: return;
+    case LiveCutGuard::Verdict::Passed: m_guardTimer.stop(); return;
+    case LiveCutGuard::Verdict::Failed: break;
+    }
+    m_guardTimer.stop();
+    m_uncut.insert(m_engineAddress);
+    m_engine->live.cancel();
+    m_loaded = false;
+    m_cutFeed = false;
+    m_openingTimer.stop();
+    m_model.setState(MediaPlayer::Transitioning);
+    play();
 }
 
 void VlcSession::applyAudio()
@@ -502,6 +585,12 @@ void VlcSession::handle(EngineEvent event, float value)
     case EngineEvent::Playing:
         m_openingTimer.stop();
         applyAudio();  // the audio output may be new with this entry
+        if (m_cutFeed && !m_guarded) {
+            m_guarded = true;
+            m_guard.start(engineCounts());
+            m_guardSince.start();
+            m_guardTimer.start();
+        }
         if (!m_played)
             m_playingSince = m_clock->now();
         m_played = true;

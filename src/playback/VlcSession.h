@@ -1,11 +1,15 @@
 #pragma once
 
+#include "playback/LiveCutGuard.h"
+#include "playback/LiveStream.h"
 #include "playback/MediaPlayer.h"
 #include "playback/PlayerStatus.h"
 #include "playback/VlcEventQueue.h"
 
 #include <QObject>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <atomic>
@@ -20,6 +24,7 @@ class SystemEngineClock;
 class VlcVideoSurface;
 struct libvlc_event_t;
 struct libvlc_media_player_t;
+struct libvlc_media_t;
 
 // The player's engine side: the libVLC instance and one media player for the
 // session, each held by an owning handle. A new address changes what the player
@@ -47,8 +52,12 @@ struct libvlc_media_player_t;
 // also carry the load they came from, so the previous load's late events are
 // dropped. A playlist with nothing to play ends in Stopped. The http entries
 // of a playlist (live channels) are fetched by the session and read by the
-// engine from it, with the stream's preroll cut (VlcLiveMedia); they show no
-// length and no seek, as other live streams.
+// engine from it, with the stream's preroll cut (VlcLiveMedia), where the first
+// bytes show a stream the cut is for; any other is handed to the engine by its
+// address. Either way they show no length and no seek, as other live streams.
+// A cut stream that shows no pictures (or drops them as late) in its first
+// seconds of play (LiveCutGuard) is opened again by its address, in the same
+// load, and that address is not cut again for the session's life.
 //
 // Play states: Undefined before any address; Transitioning from set-URL until the
 // engine opens, and between the entries of a playlist; Buffering while the engine
@@ -172,6 +181,13 @@ private:
     void load(const QString& url, const QString& title);
     void startAddress();
     void play();
+    // The live feed's fetch has told how it is played (for the fetch `ticket`).
+    void sorted(quint64 ticket, LiveStream::Handling handling);
+    // Hands the media to the engine's player and plays it.
+    void handOver(libvlc_media_t* media);
+    // The engine's counts for what it plays.
+    LiveCutGuard::Counts engineCounts() const;
+    void watchCut();
     void entriesResolved(const QList<QStringList>& entries);
     // Moves to the next alternative (or the next entry when `nextEntry`, or when
     // the entry has none left) and plays it; false when the list is done.
@@ -217,6 +233,14 @@ private:
     std::unique_ptr<PlaylistResolver> m_resolver;
     QString m_engineAddress;
     bool m_liveFeed = false;  // the engine address is a live feed (isLiveFeed)
+    bool m_sorting = false;   // a live feed's fetch is still to tell how it is played
+    quint64 m_sortTicket = 0;
+    bool m_cutFeed = false;  // the engine plays a live feed through the cut
+    QSet<QString> m_uncut;   // live feeds whose cut failed: played by their address
+    LiveCutGuard m_guard;
+    QTimer m_guardTimer;
+    QElapsedTimer m_guardSince;  // since the cut feed first played
+    bool m_guarded = false;      // the cut feed in play has been watched
     std::atomic<quint64> m_attempt{0};
     QTimer m_openingTimer;
     int m_buffered = 0;  // the highest buffer fill reported for the load, in percent

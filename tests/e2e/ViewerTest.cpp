@@ -26,8 +26,14 @@
 #include <QLabel>
 #include <QNetworkProxy>
 #include <QScreen>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QDir>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -44,13 +50,17 @@ protected:
     {
         s_server = new SampleServer;
         // Clips cut off are 2 s long, so that what arrives of them plays out soon.
-        if (!s_server->start({QStringLiteral("--clip-seconds"), QStringLiteral("30"), QStringLiteral("--cache-seconds"),
-                              QStringLiteral("3600"), QStringLiteral("--not-found"), QStringLiteral("*vu2-*"),
-                              QStringLiteral("--not-found"), QStringLiteral("*missing*"), QStringLiteral("--not-found"),
-                              QStringLiteral("*/dzrb"), QStringLiteral("--slow-seconds"),
-                              QString::number(kStallSeconds), QStringLiteral("--tiny"), QStringLiteral("*/_cut/*"),
-                              QStringLiteral("--tiny-seconds"), QStringLiteral("2"), QStringLiteral("--alternate"),
-                              QStringLiteral("*/live2.wmv")}))
+        if (!s_server->start({QStringLiteral("--clip-seconds"),  QStringLiteral("30"),
+                              QStringLiteral("--cache-seconds"), QStringLiteral("3600"),
+                              QStringLiteral("--not-found"),     QStringLiteral("*vu2-*"),
+                              QStringLiteral("--not-found"),     QStringLiteral("*missing*"),
+                              QStringLiteral("--not-found"),     QStringLiteral("*/dzrb"),
+                              QStringLiteral("--slow-seconds"),  QString::number(kStallSeconds),
+                              QStringLiteral("--tiny"),          QStringLiteral("*/_cut/*"),
+                              QStringLiteral("--tiny-seconds"),  QStringLiteral("2"),
+                              QStringLiteral("--alternate"),     QStringLiteral("*/live2.wmv"),
+                              QStringLiteral("--paced"),         QStringLiteral("*/live3.wmv"),
+                              QStringLiteral("--forward"),       QStringLiteral("http://127.0.0.1:*")}))
             return;
         // libVLC reads the proxy from the environment when its instance starts;
         // the web engine from the application proxy.
@@ -665,4 +675,180 @@ TEST_F(Viewer, AStalledPageSaysItLoadsOverThePane)
         window->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + "-loading.png");
     EXPECT_TRUE(TestSupport::waitFor([&] { return m_server.served(page) == 1 && status->isHidden(); },
                                      (kStallSeconds + 10) * 1000));
+}
+
+namespace {
+
+// A server of another kind for one row of a test: a process of its own, ended
+// with the row.
+class OtherServer {
+public:
+    ~OtherServer()
+    {
+        for (QProcess* process : m_processes) {
+            process->terminate();
+            if (!process->waitForFinished(3000))
+                process->kill();
+            process->waitForFinished(3000);
+            delete process;
+        }
+    }
+    // Starts the program; false when it could not start or ended at once.
+    bool start(const QString& program, const QStringList& arguments)
+    {
+        auto* process = new QProcess;
+        m_processes << process;
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(program, arguments);
+        return process->waitForStarted(5000) && !process->waitForFinished(500);
+    }
+    // A port on 127.0.0.1 that no one listens on now.
+    static quint16 freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+    // Whether a server answers on the port yet.
+    static bool listening(quint16 port)
+    {
+        return TestSupport::waitFor(
+            [&] {
+                QTcpSocket socket;
+                socket.connectToHost(QHostAddress::LocalHost, port);
+                return socket.waitForConnected(200);
+            },
+            15000);
+    }
+
+private:
+    QList<QProcess*> m_processes;
+};
+
+bool ffmpeg(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("ffmpeg"),
+                             QStringList{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                                         QStringLiteral("error"), QStringLiteral("-y")}
+                                 + arguments)
+           == 0;
+}
+
+}  // namespace
+
+// A live channel's playlist entry served by servers and streams of other kinds
+// than the sample server's: the engine's own streaming server (ASF at three
+// packet sizes, MPEG-TS, MP3), and HLS segments that ffmpeg writes. Each plays
+// in the window as it would in a desktop player: a moving picture (or, for
+// sound alone, a time that goes on).
+TEST_F(Viewer, LiveChannelsPlayFromServersAndStreamsOfEveryKind)
+{
+    QTemporaryDir media;
+    ASSERT_TRUE(media.isValid());
+    const QString wmv = media.filePath(QStringLiteral("clock.wmv"));
+    const QString ts = media.filePath(QStringLiteral("clock.ts"));
+    const QString mp3 = media.filePath(QStringLiteral("tone.mp3"));
+    const QStringList clock = {QStringLiteral("-f"), QStringLiteral("lavfi"),
+                               QStringLiteral("-i"), QStringLiteral("testsrc=size=320x240:rate=25"),
+                               QStringLiteral("-f"), QStringLiteral("lavfi"),
+                               QStringLiteral("-i"), QStringLiteral("sine=frequency=440"),
+                               QStringLiteral("-t"), QStringLiteral("10")};
+    ASSERT_TRUE(ffmpeg(clock + QStringList{"-c:v", "wmv2", "-b:v", "300k", "-c:a", "wmav2", "-b:a", "64k", wmv}));
+    ASSERT_TRUE(ffmpeg(clock + QStringList{"-c:v", "mpeg2video", "-b:v", "500k", "-c:a", "mp2", "-b:a", "64k", ts}));
+    ASSERT_TRUE(
+        ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440", "-t", "10", "-c:a", "libmp3lame", "-b:a", "64k", mp3}));
+
+    const QString streamOut = QStringLiteral(VIMORA_STREAM_OUT);
+    // The engine's streaming server, streaming the file over HTTP in the mux given.
+    const auto engineServer = [&](OtherServer& server, const QString& file, const QString& mux, const QString& path,
+                                  const QStringList& options = {}) {
+        const quint16 port = OtherServer::freePort();
+        const QString chain =
+            QStringLiteral("#std{access=http,mux=%1,dst=127.0.0.1:%2/%3}").arg(mux).arg(port).arg(path);
+        EXPECT_TRUE(server.start(streamOut, QStringList{file, chain} + options));
+        EXPECT_TRUE(OtherServer::listening(port));
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(path);
+    };
+    struct Row {
+        const char* name;
+        std::function<QString(OtherServer&)> start;  // the entry's address
+        bool video;
+    };
+    const QList<Row> rows = {
+        {"the sample server's paced ASF",
+         [](OtherServer&) { return QStringLiteral("http://live.daxmoor.example/live3.wmv"); }, true},
+        {"the engine's ASF over HTTP",
+         [&](OtherServer& s) { return engineServer(s, wmv, QStringLiteral("asf"), QStringLiteral("live.asf")); }, true},
+        {"the engine's ASF in packets of 1500 bytes",
+         [&](OtherServer& s) {
+             return engineServer(s, wmv, QStringLiteral("asf"), QStringLiteral("live.asf"),
+                                 {QStringLiteral("--sout-asf-packet-size=1500")});
+         },
+         true},
+        {"the engine's ASF in packets of 16000 bytes",
+         [&](OtherServer& s) {
+             return engineServer(s, wmv, QStringLiteral("asf"), QStringLiteral("live.asf"),
+                                 {QStringLiteral("--sout-asf-packet-size=16000")});
+         },
+         true},
+        {"HLS from ffmpeg's segmenter",
+         [&](OtherServer& s) {
+             const QString folder = media.filePath(QStringLiteral("hls"));
+             QDir().mkpath(folder);
+             EXPECT_TRUE(s.start(QStringLiteral("ffmpeg"),
+                                 {"-nostdin", "-loglevel", "error", "-re", "-stream_loop", "-1", "-i", ts, "-c", "copy",
+                                  "-f", "hls", "-hls_time", "1", "-hls_list_size", "5", "-hls_flags", "delete_segments",
+                                  folder + QStringLiteral("/live.m3u8")}));
+             EXPECT_TRUE(
+                 TestSupport::waitFor([&] { return QFile::exists(folder + QStringLiteral("/live.m3u8")); }, 15000));
+             const quint16 port = OtherServer::freePort();
+             EXPECT_TRUE(s.start(QStringLiteral("python3"), {"-m", "http.server", QString::number(port), "--bind",
+                                                             "127.0.0.1", "--directory", folder}));
+             EXPECT_TRUE(OtherServer::listening(port));
+             return QStringLiteral("http://127.0.0.1:%1/live.m3u8").arg(port);
+         },
+         true},
+        {"the engine's MPEG-TS over HTTP",
+         [&](OtherServer& s) { return engineServer(s, ts, QStringLiteral("ts"), QStringLiteral("live.ts")); }, true},
+        {"the engine's MP3 over HTTP",
+         [&](OtherServer& s) { return engineServer(s, mp3, QStringLiteral("raw"), QStringLiteral("live.mp3")); },
+         false},
+    };
+
+    start();
+    const QWidget* surface = window->findChild<QWidget*>(QStringLiteral("videoSurface"));
+    ASSERT_NE(surface, nullptr);
+    const QRect video = QRect(surface->mapTo(window.get(), QPoint(0, 0)), surface->size()).adjusted(8, 8, -8, -8);
+    // A picture: neither black nor all of one colour (a grey first frame, say).
+    const auto isPicture = [](const QImage& image) {
+        return shareOf(image, qRgb(0, 0, 0)) < 0.5
+               && shareOf(image, image.pixel(image.width() / 2, image.height() / 2)) < 0.9;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OtherServer server;
+        const QString entry = row.start(server);
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("entry"), entry);
+        player->setURL(QStringLiteral("http://live.daxmoor.example/live3.asx?") + query.toString(QUrl::FullyEncoded));
+        if (!row.video) {
+            ASSERT_TRUE(waitForState(MediaPlayer::Playing, 25000)) << m_server.log().toStdString();
+            const qint64 first = player->session()->progress().timeMs;
+            QTest::qWait(3000);
+            EXPECT_GT(player->session()->progress().timeMs, first + 1000) << "the time played stands still";
+            EXPECT_EQ(player->playState(), MediaPlayer::Playing);
+            continue;
+        }
+        // Playing, and a picture on screen.
+        EXPECT_TRUE(TestSupport::waitFor(
+            [&] { return player->playState() == MediaPlayer::Playing && isPicture(screenPixels(video)); }, 25000))
+            << "state " << player->playState();
+        const QImage before = screenPixels(video);
+        QTest::qWait(3000);
+        const QImage after = screenPixels(video);
+        EXPECT_TRUE(isPicture(after));
+        EXPECT_LT(agreement(before, after), 0.995) << "the picture stands still";
+        EXPECT_EQ(player->playState(), MediaPlayer::Playing);
+    }
+    player->close();
 }

@@ -72,6 +72,8 @@ const QList<PacketForm> kForms = {
 
 // A stream as a live encoder sends it: the header object (a stream's properties,
 // then the file properties), the data object's header, packets of one size.
+// Each packet's presentation time is its send time and its lead: the preroll
+// (an encoder that sends a whole preroll ahead) unless `leads` says otherwise.
 struct Asf {
     quint64 preroll = 3100;
     quint32 flags = 1;  // broadcast
@@ -80,8 +82,8 @@ struct Asf {
     quint64 dataSize = 0;  // unknown, as in a broadcast
     PacketForm form = kForms[0];
     QList<quint32> sendTimes = {0, 100, 250, 4000};
-    qint64 timeShift = 0;  // taken off the presentation times (a cut's)
-    QByteArray after;      // after the packets (an index)
+    QList<qint64> leads;  // per packet; the preroll for those not given
+    QByteArray after;     // after the packets (an index)
 
     QByteArray fileProperties() const
     {
@@ -98,27 +100,30 @@ struct Asf {
         return kHeaderGuid + le<quint64>(30 + children.size()) + le<quint32>(2) + QByteArray::fromHex("0102")
                + children;
     }
-    // A packet whose presentation time is the send time and the preroll.
-    QByteArray packet(quint32 sendTime) const
+    QByteArray packet(qsizetype i) const
     {
-        const quint32 time = quint32(qMax<qint64>(0, qint64(sendTime) + qint64(preroll) + timeShift));
-        const QByteArray packet = form.bytes(sendTime, time);
+        const qint64 lead = leads.value(i, qint64(preroll));
+        const quint32 time = quint32(qMax<qint64>(0, qint64(sendTimes[i]) + lead));
+        const QByteArray packet = form.bytes(sendTimes[i], time);
         return packet + QByteArray(qMax<qsizetype>(0, qsizetype(minPacket) - packet.size()), '\0');
     }
     QByteArray bytes() const
     {
         QByteArray out = header() + kDataGuid + le<quint64>(dataSize) + QByteArray(16, 'F')
                          + le<quint64>(sendTimes.size()) + QByteArray::fromHex("0101");
-        for (const quint32 time : sendTimes)
-            out += packet(time);
+        for (qsizetype i = 0; i < sendTimes.size(); ++i)
+            out += packet(i);
         return out + after;
     }
-    // The same stream with its preroll cut to `keep`: the same send times and
-    // presentation times, less what was cut.
-    Asf cut(quint32 keep) const
+    // The same stream as the cut hands it on: the header's preroll `keep`, and
+    // each packet's lead less what was taken off its presentation times.
+    Asf cut(quint32 keep, const QList<qint64>& shifts) const
     {
         Asf cut = *this;
         cut.preroll = keep;
+        cut.leads.clear();
+        for (qsizetype i = 0; i < sendTimes.size(); ++i)
+            cut.leads << leads.value(i, qint64(preroll)) - shifts.value(i, shifts.last());
         return cut;
     }
 };
@@ -147,8 +152,9 @@ TEST(AsfPrerollCut, KeepsPartOfThePrerollAndTakesTheRestOffEveryPresentationTime
             stream.form = form;
             AsfPrerollCut cut(500);
             const QByteArray out = passThrough(cut, stream.bytes(), piece);
-            EXPECT_EQ(out.toHex().toStdString(), stream.cut(500).bytes().toHex().toStdString());
+            EXPECT_EQ(out.toHex().toStdString(), stream.cut(500, {2600}).bytes().toHex().toStdString());
             EXPECT_EQ(cut.streamPrerollMs(), 3100u);
+            EXPECT_EQ(cut.decision(), AsfPrerollCut::Decision::Cutting);
         }
     }
 }
@@ -169,6 +175,18 @@ TEST(AsfPrerollCut, StreamsItCannotCutPassUnchanged)
     const qsizetype dataAt = noData.header().size();
     QByteArray wrongObject = noData.bytes();
     wrongObject.replace(dataAt, 16, QByteArray(16, 'X'));
+    Asf untimed;
+    untimed.form = {"no replicated data", [](quint32 sendTime, quint32) {
+                        return QByteArray::fromHex("820000105d") + le<quint16>(0) + le<quint32>(sendTime)
+                               + le<quint16>(40) + QByteArray::fromHex("8101") + le<quint32>(0)
+                               + QByteArray::fromHex("00") + "data";
+                    }};
+    Asf late;
+    late.sendTimes = {1000, 1100, 1250, 5000};
+    late.leads = {-200};
+    Asf shortData;
+    shortData.flags = 2;
+    shortData.dataSize = 50 + 40;
     Asf hugeHeader;
     QByteArray huge = hugeHeader.bytes();
     qToLittleEndian<quint64>(quint64(AsfPrerollCut::MaxHeaderBytes) + 1, huge.data() + 16);
@@ -181,6 +199,10 @@ TEST(AsfPrerollCut, StreamsItCannotCutPassUnchanged)
         {"no data object after the header", wrongObject},
         {"a header beyond any real one", huge},
         {"a stream shorter than a header", Asf().bytes().left(20)},
+        {"a stream that ends before its first packet", Asf().bytes().left(Asf().header().size() + 50 + 30)},
+        {"a first packet without a presentation time", untimed.bytes()},
+        {"a data object too short for a packet", shortData.bytes()},
+        {"pictures sent after they are due", late.bytes()},
     };
     for (const Case& c : cases) {
         for (const qsizetype piece : kPieces) {
@@ -188,6 +210,7 @@ TEST(AsfPrerollCut, StreamsItCannotCutPassUnchanged)
             AsfPrerollCut cut(500);
             EXPECT_EQ(passThrough(cut, c.bytes, piece).toHex().toStdString(), c.bytes.toHex().toStdString());
             EXPECT_FALSE(cut.cutting());
+            EXPECT_EQ(cut.decision(), AsfPrerollCut::Decision::Unchanged);
         }
     }
 }
@@ -200,23 +223,14 @@ TEST(AsfPrerollCut, OnlyTheDataObjectsPacketsAreMovedAndTheLastKeepsItsEnd)
     recording.flags = 2;
     recording.sendTimes = {0, 100};
     recording.dataSize = 50 + 2 * 64;
-    recording.after = recording.packet(900);
+    Asf index = recording;
+    index.sendTimes = {900};
+    recording.after = index.packet(0);
     AsfPrerollCut cut(0);
     const QByteArray out = passThrough(cut, recording.bytes(), 5);
-    Asf expected = recording.cut(0);
+    Asf expected = recording.cut(0, {3100});
     expected.after = recording.after;
     EXPECT_EQ(out.toHex().toStdString(), expected.bytes().toHex().toStdString());
-
-    // Presentation times earlier than what is cut become 0.
-    for (const PacketForm& form : kForms) {
-        SCOPED_TRACE(form.name);
-        Asf early;
-        early.form = form;
-        early.timeShift = -3000;
-        AsfPrerollCut earlyCut(500);
-        EXPECT_EQ(passThrough(earlyCut, early.bytes(), 0).toHex().toStdString(),
-                  early.cut(500).bytes().toHex().toStdString());
-    }
 
     // A stream that ends inside a packet: the packets before it are moved, the
     // rest comes back as it was.
@@ -226,6 +240,61 @@ TEST(AsfPrerollCut, OnlyTheDataObjectsPacketsAreMovedAndTheLastKeepsItsEnd)
     QByteArray partOut = shortCut.take(whole.left(whole.size() - 10));
     partOut += shortCut.rest();
     const QByteArray partExpected =
-        cutShort.cut(500).bytes().left(whole.size() - 64) + whole.mid(whole.size() - 64, 54);
+        cutShort.cut(500, {2600}).bytes().left(whole.size() - 64) + whole.mid(whole.size() - 64, 54);
     EXPECT_EQ(partOut.toHex().toStdString(), partExpected.toHex().toStdString());
+
+    // A new header where a packet should be: the stream starts over in a form
+    // the cut has not read, and passes from there as it comes.
+    Asf first;
+    Asf again;
+    again.preroll = 5000;
+    const QByteArray restarted = first.bytes() + again.bytes();
+    AsfPrerollCut restartCut(500);
+    const QByteArray restartOut = passThrough(restartCut, restarted, 7);
+    EXPECT_EQ(restartOut.toHex().toStdString(), (first.cut(500, {2600}).bytes() + again.bytes()).toHex().toStdString());
+}
+
+// A picture's margin against the engine's clock is its lead (presentation less
+// send time) and the header's preroll: the cut takes off no more lead than
+// leaves the kept preroll, judged on the first packets.
+TEST(AsfPrerollCut, TakesOffOnlyWhatThePicturesLeadBySpares)
+{
+    struct Case {
+        const char* writer;
+        quint64 preroll;
+        qint64 lead;
+        quint32 shift;  // taken off the presentation times
+    };
+    const QList<Case> cases = {
+        {"sends each packet a whole preroll ahead", 3100, 3100, 2600},
+        {"sends each packet as its pictures are due", 2000, 0, 0},
+        {"sends part of the preroll ahead", 3000, 1200, 700},
+        {"sends further ahead than the preroll", 3000, 5000, 2500},
+    };
+    for (const Case& c : cases) {
+        for (const PacketForm& form : kForms) {
+            SCOPED_TRACE(std::string(c.writer) + ", " + form.name);
+            Asf stream;
+            stream.form = form;
+            stream.preroll = c.preroll;
+            stream.sendTimes = {1000, 1100, 1250, 5000};
+            stream.leads = {c.lead};
+            AsfPrerollCut cut(500);
+            const QByteArray out = passThrough(cut, stream.bytes(), 13);
+            EXPECT_EQ(out.toHex().toStdString(), stream.cut(500, {c.shift}).bytes().toHex().toStdString());
+            EXPECT_EQ(cut.shiftMs(), c.shift);
+            EXPECT_EQ(cut.decision(), AsfPrerollCut::Decision::Cutting) << "the header's preroll is lowered";
+        }
+    }
+
+    // A later packet that leads by less than what is taken off lowers it from
+    // there on, so its pictures come later rather than late; its times never go
+    // back before the packets' before it.
+    Asf slipping;
+    slipping.sendTimes = {0, 100, 2500, 4000, 4100};
+    slipping.leads = {3100, 3100, 1000, 3100, 3100};
+    AsfPrerollCut cut(500);
+    const QByteArray out = passThrough(cut, slipping.bytes(), 64);
+    EXPECT_EQ(out.toHex().toStdString(), slipping.cut(500, {2600, 2600, 500, 500, 500}).bytes().toHex().toStdString());
+    EXPECT_EQ(cut.shiftMs(), 500u);
 }

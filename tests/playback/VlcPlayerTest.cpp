@@ -722,7 +722,8 @@ TEST_F(LiveFeed, TheEnginesOwnReadAheadStaysSmall)
         },
         &log);
     VlcLiveMedia live(QByteArrayLiteral("Vimora/test"));
-    const Vlc::Media media = live.make(instance.get(), QUrl(clip));
+    live.open(QUrl(clip));
+    const Vlc::Media media = live.media(instance.get());
     ASSERT_TRUE(media);
     const Vlc::Player engine(libvlc_media_player_new_from_media(media.get()));
     libvlc_media_player_play(engine.get());
