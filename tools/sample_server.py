@@ -38,8 +38,9 @@ Globs are matched against the full address, e.g. '*/QL/*' or '*.wmv'.
   --paced GLOB      send the clip as a live source does: no length, at the
                     pace it plays; --burst-seconds N sends its first N seconds
                     at once, --jitter-ms J makes each tenth of a second's piece
-                    late by up to J ms at random; --late GLOB sends such a
-                    clip's pictures --late-ms (1500) after they are due
+                    late by up to J ms at random; --no-pictures GLOB blanks
+                    such a clip's pictures, so that it plays its sound and
+                    shows none
 
 Failures at random: --faults SHARE answers that share of the other requests
 (0 to 1; default 0, none) with one of 404, a stall, a cut-off transfer, a
@@ -313,15 +314,15 @@ def asf_field(packet, at, kind):
     return int.from_bytes(packet[at:at + size], "little"), at + size
 
 
-def packet_times(packet):
-    """Where the packet holds its send time, and where its payloads hold their
-    presentation times (four bytes each, in their replicated data)."""
+def payload_data(packet):
+    """Each of the packet's payloads: its stream number and where its data
+    starts and ends."""
     at = 1 + (packet[0] & 0x0F) if packet[0] & 0x80 else 0
     lengths, properties = packet[at], packet[at + 1]
     at += 2
-    for shift in (5, 1, 3):  # packet length, sequence, padding length
-        _, at = asf_field(packet, at, (lengths >> shift) & 3)
-    send_time = at
+    _, at = asf_field(packet, at, (lengths >> 5) & 3)  # packet length
+    _, at = asf_field(packet, at, (lengths >> 1) & 3)  # sequence
+    padding, at = asf_field(packet, at, (lengths >> 3) & 3)
     at += 6  # send time and duration
     several = lengths & 1
     count, length_kind = 1, 0
@@ -330,31 +331,30 @@ def packet_times(packet):
         at += 1
     found = []
     for _ in range(count):
-        at += 1  # stream number
+        stream = packet[at] & 0x7F
+        at += 1
         for shift in (4, 2):  # media object number, offset
             _, at = asf_field(packet, at, (properties >> shift) & 3)
         replicated, at = asf_field(packet, at, properties & 3)
-        if replicated >= 8:
-            found.append(at + 4)
         at += replicated
+        size = len(packet) - padding - at
+        if several:
+            size, at = asf_field(packet, at, length_kind)
+        found.append((stream, at, at + size))
+        at += size
         if not several:
             break
-        size, at = asf_field(packet, at, length_kind)
-        at += size
-    return send_time, found
+    return found
 
 
-def asf_preroll(header):
-    """The preroll the header's file properties name, in milliseconds."""
-    at = header.find(bytes.fromhex("A1DCAB8C47A9CF118EE400C00C205365"))
-    return struct.unpack_from("<Q", header, at + 80)[0] if at >= 0 else 0
-
-
-def made_late(packet, by_ms):
-    """The packet sent `by_ms` later than it was: its send time raised."""
+def without_pictures(packet):
+    """The packet with the data of the video stream's payloads (stream 1, as
+    ffmpeg numbers it) blanked: pictures that cannot be decoded."""
     packet = bytearray(packet)
-    at, _ = packet_times(packet)
-    struct.pack_into("<I", packet, at, struct.unpack_from("<I", packet, at)[0] + by_ms)
+    for stream, start, end in payload_data(packet):
+        end = min(end, len(packet))
+        if stream == 1 and start < end:
+            packet[start:end] = bytes(end - start)
     return bytes(packet)
 
 
@@ -534,9 +534,8 @@ class Handler(BaseHTTPRequestHandler):
             return self.reply(200, content_type(".wmv"), clip, send_body)
         header, packets = parts
         options = self.server.options
-        if any(fnmatch.fnmatchcase(self.full_url(), g) for g in options.late):
-            # Due the preroll and --late-ms before they are sent.
-            packets = [made_late(packet, asf_preroll(header) + options.late_ms) for packet in packets]
+        if any(fnmatch.fnmatchcase(self.full_url(), g) for g in options.no_pictures):
+            packets = [without_pictures(packet) for packet in packets]
         self.close_connection = True
         self.send_response(200)
         self.send_header("Content-Type", content_type(".wmv"))
@@ -709,9 +708,8 @@ def main():
                         help="serve a clip of another picture (colour bars) for these addresses")
     parser.add_argument("--paced", action="append", default=[], metavar="GLOB",
                         help="send the clip of these addresses at its own pace, as a live source")
-    parser.add_argument("--late", action="append", default=[], metavar="GLOB",
-                        help="a paced clip of these addresses sends its pictures --late-ms after they are due")
-    parser.add_argument("--late-ms", type=int, default=1500)
+    parser.add_argument("--no-pictures", action="append", default=[], metavar="GLOB",
+                        help="a paced clip of these addresses sends its pictures blank")
     parser.add_argument("--burst-seconds", type=float, default=0.0,
                         help="a paced clip's first N seconds go at once (default 0)")
     parser.add_argument("--jitter-ms", type=float, default=0.0,

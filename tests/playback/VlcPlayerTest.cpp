@@ -3,6 +3,7 @@
 
 #include "playback/PlayerControlBar.h"
 #include "playback/VlcHandles.h"
+#include "playback/LiveCutGuard.h"
 #include "playback/VlcLiveMedia.h"
 #include "playback/VlcMediaPlayer.h"
 #include "playback/VlcSession.h"
@@ -649,7 +650,8 @@ protected:
     {
         return {QStringLiteral("--clip-seconds"), QStringLiteral("30"),
                 QStringLiteral("--paced"),        QStringLiteral("*.wmv"),
-                QStringLiteral("--slow-seconds"), QStringLiteral("60")};
+                QStringLiteral("--slow-seconds"), QStringLiteral("60"),
+                QStringLiteral("--no-pictures"),  QStringLiteral("*/blank.wmv")};
     }
 };
 
@@ -692,6 +694,38 @@ TEST_F(LiveFeed, PlaysPausesShowsNoLengthAndLetsGoOfAStalledServerAtOnce)
         }
         EXPECT_EQ(server.answered(slow), 0) << "the player waited for the stalled server";
     }
+}
+
+// The stream the player's fetch cuts is watched in its first seconds of play:
+// one that shows no pictures (blank here; one whose pictures the cut made late
+// looks the same) is opened again by its address, once, and that address is
+// not cut again. A stream that shows its pictures is left to play.
+TEST_F(LiveFeed, AStreamThatShowsNoPicturesThroughTheCutIsOpenedAgainByItsAddress)
+{
+    player->setURL(live);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing, 20000)) << server.log().toStdString();
+    QTest::qWait(LiveCutGuard::WatchMs + 1000);
+    EXPECT_EQ(server.answered(clip), 1) << "a stream that shows its pictures was opened again";
+
+    const QString blank = QStringLiteral("http://live.daxmoor.example/blank.wmv");
+    const QString channel = QStringLiteral("http://live.daxmoor.example/blank.asx");
+    player->setURL(channel);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing, 20000)) << server.log().toStdString();
+    EXPECT_EQ(server.answered(blank), 1);
+    ASSERT_TRUE(waitFor([&] { return server.answered(blank) == 2; }, LiveCutGuard::WatchMs + 5000))
+        << server.log().toStdString();
+    EXPECT_TRUE(waitForState(MediaPlayer::Playing, 20000));
+    EXPECT_EQ(session().engineAddress(), blank);
+    QTest::qWait(LiveCutGuard::WatchMs + 1000);
+    EXPECT_EQ(server.answered(blank), 2) << "opened again more than once";
+    EXPECT_EQ(player->playState(), MediaPlayer::Playing);
+    EXPECT_EQ(session().status().failure(), PlayerStatus::Failure::None);
+    EXPECT_EQ(session().reconnectAttempt(), 0);
+
+    // The channel again: straight to the engine, which asks for it once.
+    player->setURL(channel);
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing, 20000));
+    EXPECT_EQ(server.answered(blank), 3);
 }
 
 // The engine reads a stream it cannot seek through a read-ahead ring of its
