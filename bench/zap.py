@@ -7,16 +7,20 @@ black in between; and the stalls (the picture frozen for --gap-ms or more) of
 both playing a paced stream with jitter side by side.
 
 The streams come from the sample content server: sent at full speed, and paced
-like a live source (with and without an initial burst). The programs run
+like a live source (with and without an initial burst); and from the engine's
+own ASF stream output (engine_stream_out), another writer than ffmpeg's, whose
+streams the sample server names in the channels' playlists and passes on. The programs run
 interleaved, one launch each in turn, several zaps a launch.
 
 Run on an X display with a window manager (bench/zap.sh sets one up):
     python3 bench/zap.py --build build-bench [--rounds 5] [--zaps 6]
-        [--modes fast,paced,burst] [--stall-seconds 600]
+        [--modes fast,paced,burst,engine] [--stall-seconds 600]
+        [--stall-sources sample,engine]
 """
 import argparse
 import os
 import shutil
+import socket
 import statistics
 import subprocess
 import sys
@@ -33,7 +37,10 @@ MODES = {
     "fast": ("sent at full speed", ["--clip-seconds", "60"]),
     "paced": ("paced like a live stream", ["--clip-seconds", "600", "--paced", "*.wmv"]),
     "burst": ("paced, the first 3 s at once", ["--clip-seconds", "600", "--paced", "*.wmv", "--burst-seconds", "3"]),
+    "engine": ("the engine's ASF stream output", ["--forward", "http://127.0.0.1:*"]),
 }
+# The pictures of the engine's two streams, as the sample server's.
+ENGINE_LOOKS = ("testsrc", "smptebars")
 STALL_SOURCE = ["--clip-seconds", "600", "--paced", "*.wmv", "--jitter-ms", "400"]
 
 # Keysyms (X11's keysymdef.h): VLC's "next" key.
@@ -112,12 +119,12 @@ class Program:
         self.process = None
 
 
-def vlc_program(proxy, home):
+def vlc_program(proxy, home, addresses):
     vlc = shutil.which("vlc")
     if not vlc:
         return None
     command = [vlc, "--intf", "qt", "--no-qt-privacy-ask", "--no-video-title-show", "--aout", "dummy",
-               "--no-random", "--loop", LIVE1, LIVE2]
+               "--no-random", "--loop"] + addresses
     env = dict(os.environ, http_proxy=proxy, HOME=home)
     if os.getuid() == 0:
         # VLC refuses root: an ordinary user, with the display and the proxy.
@@ -165,16 +172,67 @@ def calibrate(probe, program, geometry, settle):
     return inputs
 
 
+class EngineStreams:
+    """Two live streams from the engine's own stream output, over HTTP in ASF,
+    each looping a clip of its own picture."""
+
+    def __init__(self, build):
+        folder = os.path.join(build, "bench-engine-clips")
+        os.makedirs(folder, exist_ok=True)
+        self.processes = []
+        self.addresses = []
+        for look in ENGINE_LOOKS:
+            clip = os.path.join(folder, look + ".wmv")
+            if not os.path.exists(clip):
+                subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                "%s=size=320x240:rate=15:duration=120" % look, "-f", "lavfi", "-i",
+                                "sine=frequency=440:duration=120", "-c:v", "wmv2", "-b:v", "400k",
+                                "-c:a", "wmav2", "-b:a", "64k", clip], check=True)
+            with socket.socket() as probe:
+                probe.bind(("127.0.0.1", 0))
+                port = probe.getsockname()[1]
+            chain = "#std{access=http,mux=asf,dst=127.0.0.1:%d/live.asf}" % port
+            self.processes.append(subprocess.Popen([os.path.join(build, "engine_stream_out"), clip, chain],
+                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            self.addresses.append("http://127.0.0.1:%d/live.asf" % port)
+            for _ in range(100):
+                try:
+                    socket.create_connection(("127.0.0.1", port), timeout=1).close()
+                    break
+                except OSError:
+                    time.sleep(0.1)
+
+    def stop(self):
+        for process in self.processes:
+            process.terminate()
+            process.wait()
+
+
 def programs_on(args, name, options, vlc_home):
-    """A sample server with these options, and the programs that use it."""
+    """A sample server with these options, and the programs that use it; for
+    the engine's streams, those streams too (the server's playlists name them)."""
+    engine = EngineStreams(args.build) if name == "engine" else None
+    addresses = [LIVE1, LIVE2]
+    if engine:
+        addresses = engine.addresses
+        options = options + ["--entry", "*/live1.asx=" + addresses[0], "--entry", "*/live2.asx=" + addresses[1]]
     server, port = start_server(os.path.join(args.build, "bench-zap-%s.log" % name),
                                 options + ["--alternate", "*live2*"])
+    if engine:
+        server.engine = engine
     proxy = "http://127.0.0.1:%d" % port
     programs = [vimora_program(args.build, proxy)]
-    vlc = vlc_program(proxy, vlc_home)
+    vlc = vlc_program(proxy, vlc_home, addresses)
     if vlc:
         programs.append(vlc)
     return server, programs
+
+
+def stop_server(server):
+    server.terminate()
+    server.wait()
+    if getattr(server, "engine", None):
+        server.engine.stop()
 
 
 def zap_round(probe, program, zaps, settle, timeout_ms):
@@ -214,8 +272,7 @@ def zap_table(args, probe, mode, vlc_home):
                     print("  " + str(error), file=sys.stderr)
             print("%s: round %d of %d done" % (mode, run + 1, args.rounds), file=sys.stderr)
     finally:
-        server.terminate()
-        server.wait()
+        stop_server(server)
     rows = []
     for program in programs:
         samples = results[program.name]
@@ -227,9 +284,11 @@ def zap_table(args, probe, mode, vlc_home):
     return rows
 
 
-def stall_table(args, probe, vlc_home):
-    """Both programs side by side on the same paced, jittery stream."""
-    server, programs = programs_on(args, "stalls", STALL_SOURCE, vlc_home)
+def stall_table(args, probe, vlc_home, source):
+    """Both programs side by side on the same stream: the sample server's,
+    paced and jittery, or the engine's."""
+    server, programs = (programs_on(args, "engine", MODES["engine"][1], vlc_home) if source == "engine"
+                        else programs_on(args, "stalls", STALL_SOURCE, vlc_home))
     rows = []
     try:
         regions = []
@@ -265,8 +324,7 @@ def stall_table(args, probe, vlc_home):
     finally:
         for program in programs:
             program.stop()
-        server.terminate()
-        server.wait()
+        stop_server(server)
     return rows
 
 
@@ -275,8 +333,10 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build-bench"))
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--zaps", type=int, default=6)
-    parser.add_argument("--modes", default="fast,paced,burst")
+    parser.add_argument("--modes", default="fast,paced,burst,engine")
     parser.add_argument("--stall-seconds", type=float, default=600)
+    parser.add_argument("--stall-sources", default="sample,engine",
+                        help="the streams watched for stalls: the sample server's (paced, jittery), the engine's")
     parser.add_argument("--gap-ms", type=int, default=500)
     parser.add_argument("--probe", help="the screen probe (default: BUILD/bench/bench_zap_probe)")
     args = parser.parse_args()
@@ -295,12 +355,14 @@ def main():
         print("| source | program | input to the new stream's first picture, ms | black, ms | zaps with black |")
         print("|---|---|---|---|---|")
         print("\n".join(rows))
-        if args.stall_seconds > 0:
-            stalls = stall_table(args, probe, vlc_home)
+        sources = {"sample": "the sample server's paced stream with 0-400 ms jitter",
+                   "engine": "the engine's ASF stream output"}
+        for source in [s for s in args.stall_sources.split(",") if s] if args.stall_seconds > 0 else []:
+            stalls = stall_table(args, probe, vlc_home, source)
             print()
-            print("Stalls (the picture frozen %d ms or more) over %.0f s of a paced stream with 0-400 ms jitter,"
+            print("Stalls (the picture frozen %d ms or more) over %.0f s of %s,"
                   " both programs side by side, each watched in turn for half of every 10 s:"
-                  % (args.gap_ms, args.stall_seconds))
+                  % (args.gap_ms, args.stall_seconds, sources[source]))
             print()
             print("| program | stalls | frozen, s | longest freeze, ms |")
             print("|---|---|---|---|")

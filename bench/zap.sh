@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup --bench
 cmake -S . -B build-bench -G Ninja -DVIMORA_BENCH=ON -DVIMORA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j"$(nproc)" --target vimora bench_zap_probe
+cmake --build build-bench -j"$(nproc)" --target vimora bench_zap_probe engine_stream_out
 source scripts/env.sh
 # VLC refuses to run as root: it runs as an ordinary user, made if missing.
 if [ "$(id -u)" -eq 0 ] && ! id tester >/dev/null 2>&1; then

@@ -9,7 +9,8 @@ extension only:
   .wmv              a short clip, WMV in ASF, made with ffmpeg (404 without it)
   .asx              a playlist whose entry is the same address ending in .wmv,
                     written in the style that ?style= names (PLAYLIST_STYLES);
-                    with ?entry=URL, a plain playlist whose entry is URL
+                    with ?entry=URL (or for the addresses of --entry
+                    GLOB=URL), a plain playlist whose entry is URL
   .jpg .jpeg .png   a PNG picture (the engines go by its content, not its name)
   .gif              whose colour and drawn number change on every request
   .ico              404
@@ -451,7 +452,12 @@ class Handler(BaseHTTPRequestHandler):
                 return self.send_paced(body, seconds, send_body)
         elif extension == ".asx":
             query = dict(parse_qsl(parts.query))
-            body = playlist_text(query.get("style", "plain"), parts, path, query.get("entry"))
+            entry = query.get("entry")
+            for rule in self.server.options.entry:
+                glob, _, address = rule.partition("=")
+                if not entry and fnmatch.fnmatchcase(url, glob):
+                    entry = address
+            body = playlist_text(query.get("style", "plain"), parts, path, entry)
         elif extension in PICTURE_EXTENSIONS:
             body = png_picture(self.server.count(url))
         elif extension == ".ico":
@@ -714,6 +720,8 @@ def main():
                         help="a paced clip's first N seconds go at once (default 0)")
     parser.add_argument("--jitter-ms", type=float, default=0.0,
                         help="each piece of a paced clip late by up to N ms at random (default 0)")
+    parser.add_argument("--entry", action="append", default=[], metavar="GLOB=URL",
+                        help="the playlists of these addresses name URL as their entry")
     parser.add_argument("--forward", action="append", default=[], metavar="GLOB",
                         help="pass these requests on to the server their address names")
     parser.add_argument("--clips", metavar="DIR",

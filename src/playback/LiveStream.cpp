@@ -8,19 +8,6 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-namespace {
-
-// Content types that no plain ASF stream comes under: pages, playlists, MMS
-// over HTTP. The first bytes tell the rest.
-bool notPlainAsf(const QByteArray& contentType)
-{
-    const QByteArray type = contentType.trimmed().toLower();
-    return type.startsWith("text/") || type.contains("mpegurl") || type.startsWith("application/x-mms-framed")
-           || type.startsWith("application/vnd.ms.wms-hdr");
-}
-
-}  // namespace
-
 // One fetch of a live stream, on the network thread, a child of the network
 // access manager. It deletes itself once the reply is done; the stream it fills
 // outlives it (shared).
@@ -59,7 +46,8 @@ private:
             return;
         if (!m_told) {
             // An error's page, or a kind of answer the cut is not for.
-            if (!succeeded() || notPlainAsf(m_reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()))
+            if (!succeeded()
+                || !LiveStream::mayBeAsf(m_reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()))
                 return byAddress();
         } else if (!succeeded()) {
             return;
@@ -130,6 +118,15 @@ private:
 };
 
 LiveStream::~LiveStream() = default;
+
+// Pages, playlists and MMS over HTTP are no plain ASF stream; the first bytes
+// tell the rest.
+bool LiveStream::mayBeAsf(const QByteArray& contentType)
+{
+    const QByteArray type = contentType.trimmed().toLower();
+    return !(type.startsWith("text/") || type.contains("mpegurl") || type.startsWith("application/x-mms-framed")
+             || type.startsWith("application/vnd.ms.wms-hdr"));
+}
 
 qint64 LiveStream::read(char* into, qint64 max)
 {

@@ -44,6 +44,9 @@ public:
     LiveStream(const LiveStream&) = delete;
     LiveStream& operator=(const LiveStream&) = delete;
 
+    // Whether an answer of this content type may be a plain ASF stream.
+    static bool mayBeAsf(const QByteArray& contentType);
+
     // Up to `max` bytes into `into`, waiting for them: the count, 0 at the
     // stream's end, -1 when the fetch failed or the stream was cancelled.
     qint64 read(char* into, qint64 max);

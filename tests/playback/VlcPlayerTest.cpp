@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
+#include <QUrlQuery>
 #include <QTcpSocket>
 #include <QToolButton>
 #include <QUrl>
@@ -726,6 +727,39 @@ TEST_F(LiveFeed, AStreamThatShowsNoPicturesThroughTheCutIsOpenedAgainByItsAddres
     player->setURL(channel);
     ASSERT_TRUE(waitForState(MediaPlayer::Playing, 20000));
     EXPECT_EQ(server.answered(blank), 3);
+}
+
+// Entries that are no stream the cut is for, or no stream at all: each goes to
+// the engine by its address, which fails as it would without the player's
+// fetch, and the status line says so (noise the engine takes for a stream
+// drops, and is reopened as any live stream that drops). Nothing hangs: the
+// next channel plays.
+TEST_F(LiveFeed, EntriesThatAreNoStreamEndInAFailureTold)
+{
+    session().setOpeningTimeout(4000);
+    const QStringList entries = {
+        QStringLiteral("http://live.daxmoor.example/_loop/live1.wmv"),  // redirected for ever
+        QStringLiteral("http://live.daxmoor.example/_junk/live1.wmv"),  // noise begun as ASF begins
+        QStringLiteral("http://live.daxmoor.example/_404/live1.wmv"),
+        QStringLiteral("http://live.daxmoor.example/page.html"),  // a page, answered 200
+    };
+    for (const QString& entry : entries) {
+        SCOPED_TRACE(entry.toStdString());
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("entry"), entry);
+        player->setURL(QStringLiteral("http://live.daxmoor.example/bad.asx?") + query.toString(QUrl::FullyEncoded));
+        EXPECT_TRUE(waitFor(
+            [&] {
+                return session().status().failure() == PlayerStatus::Failure::Unavailable
+                       || session().reconnectAttempt() > 0;
+            },
+            30000))
+            << "state " << player->playState();
+        EXPECT_NE(player->playState(), MediaPlayer::Playing);
+        EXPECT_EQ(session().engineAddress(), entry);
+    }
+    player->setURL(live);
+    EXPECT_TRUE(waitForState(MediaPlayer::Playing, 20000));
 }
 
 // The engine reads a stream it cannot seek through a read-ahead ring of its
