@@ -306,6 +306,9 @@ bool VlcSession::advance(bool nextEntry)
 
 void VlcSession::togglePause()
 {
+    // Nothing to pause yet while a live feed's first bytes are awaited.
+    if (m_sorting)
+        return;
     if (!m_loaded || m_model.state() == MediaPlayer::Stopped) {
         // After a stop or the end the address plays again from its start, under
         // the same name.
