@@ -149,6 +149,16 @@ private:
             contPlay->setEnabled(!playing);
             stop->setEnabled(playing);
         });
+        // Stop can be clicked whenever a run goes, however it started (a typed
+        // number, a keystroke that took over), and only then. With no run left,
+        // QAContPlay is offered again: Stop, which the button swap leaves as its
+        // only way back, cannot be clicked any more.
+        QObject::connect(series, &QuestionSeries::runningChanged, &m_window, [contPlay, stop](bool running) {
+            stop->setEnabled(running);
+            if (!running)
+                contPlay->setEnabled(true);
+        });
+        stop->setEnabled(series->running());
         m_helpers.series = series;
     }
 
