@@ -273,6 +273,47 @@ TEST_F(UnderAWindowManager, TheBackgroundDragsTheWindowOnlyWhileTheButtonIsHeld)
         << "moved by " << (place() - before).x() << ", " << (place() - before).y();
 }
 
+// A window on screen stays there when a notification area appears, also after
+// the window manager minimised and restored it (as a taskbar does), and while
+// the area goes and comes back twice: only the taskbar entry goes.
+TEST_F(UnderAWindowManager, AShownWindowStaysShownWhenANotificationAreaAppears)
+{
+    ASSERT_TRUE(taskbarEntry());
+    click("MinimizeButton");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !Desktop::viewable(window->windowHandle()); }, 5000));
+    QTest::qWait(700);
+    // The taskbar's click: the window manager is asked to activate the window.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("windowactivate"), QString::number(window->winId())}),
+              0);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000));
+    QTest::qWait(700);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(s_desktop->startNotificationArea()) << round;
+        ASSERT_TRUE(TestSupport::waitFor([&] { return m_tray.isAvailable() && !taskbarEntry(); }, 5000)) << round;
+        // Long enough for the window manager to let the window go and take it again.
+        QTest::qWait(1500);
+        EXPECT_TRUE(windowShown()) << "the window went into the icon, round " << round;
+        ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000)) << round;
+        ASSERT_TRUE(s_desktop->stopNotificationArea()) << round;
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !m_tray.isAvailable() && taskbarEntry(); }, 5000)) << round;
+        QTest::qWait(1000);
+        EXPECT_TRUE(windowShown()) << round;
+    }
+    // Hidden to the icon by the user, and brought back by its click: on screen to stay.
+    ASSERT_TRUE(s_desktop->startNotificationArea());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_tray.isAvailable() && !taskbarEntry() && windowShown(); }, 5000));
+    QTest::qWait(1000);
+    click("MinimizeButton");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000));
+    auto* icon = m_tray.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(Desktop::clickAt(icon->geometry().center()));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000));
+    QTest::qWait(1500);
+    EXPECT_TRUE(windowShown());
+}
+
 class WithNotificationArea : public OnDesktop {
 protected:
     void SetUp() override { start(true, true); }
@@ -433,6 +474,41 @@ TEST_F(WithNotificationArea, StopStopsTheQuestionSeries)
     EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
 }
 
+// Stop is offered for a run started by a typed number, and stops it, the
+// second time as the first.
+TEST_F(WithNotificationArea, StopStopsASeriesStartedByATypedNumberEveryTime)
+{
+    const auto served = [&](int n) {
+        return s_server->log().contains(
+            QStringLiteral("GET http://media.elmstead.example/vimora/q/q%1/q%1-64.wmv ").arg(n));
+    };
+    auto* box = control<QLineEdit>("QANum");
+    auto* stop = control<ButtonEx>("QAStop");
+    EXPECT_FALSE(stop->Enabled()) << "no run to stop";
+    for (const char* number : {"5", "20"}) {
+        SCOPED_TRACE(number);
+        const int n = QByteArray(number).toInt();
+        ASSERT_TRUE(RealPointer::click(box));
+        ASSERT_TRUE(Desktop::key("ctrl+a"));
+        for (const char* digit = number; *digit; ++digit)
+            ASSERT_TRUE(Desktop::key(QByteArray(1, *digit).constData()));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return served(n) && playing() && box->text() == number; }, 30000))
+            << box->text().toStdString() << "\n"
+            << s_server->log().toStdString();
+        EXPECT_TRUE(stop->Enabled());
+        click("QAStop");
+        ASSERT_TRUE(TestSupport::waitFor(
+            [&] { return box->text() == "0" && player->playState() == MediaPlayer::Stopped; }, 10000))
+            << box->text().toStdString();
+        EXPECT_FALSE(stop->Enabled());
+        EXPECT_TRUE(control<ButtonEx>("QAContPlay")->Enabled());
+        EXPECT_FALSE(window->questionSeries()->running());
+    }
+    QTest::qWait(2000);
+    EXPECT_FALSE(served(21)) << s_server->log().toStdString();
+    EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
+}
+
 TEST_F(WithNotificationArea, NoWebBrowserIsSaidOverTheVideo)
 {
     m_shell.fails = true;
@@ -560,8 +636,8 @@ TEST_F(MediaControls, RaiseBringsTheWindowBackFromTheIconAndQuitIsTheExit)
     EXPECT_TRUE(TestSupport::waitFor([&] { return m_windows.exitCodes == QList<int>{1}; }, 5000));
 }
 
-// Two starts of the real program on the desktop: the second brings the first
-// back from the notification area and ends with 0.
+// Starts of the real program on the desktop: each later one, on the session bus
+// or without it, brings the first back from the notification area and ends with 0.
 class TwoStarts : public ::testing::Test {
 protected:
     static QString xdotool(const QStringList& arguments)
@@ -585,7 +661,7 @@ protected:
     }
 };
 
-TEST_F(TwoStarts, TheSecondBringsTheFirstBackFromTheIconAndEndsWithZero)
+TEST_F(TwoStarts, LaterStartsWithAndWithoutTheBusBringTheFirstBackAndEndWithZero)
 {
     for (const char* tool : {"xdotool", "openbox", "trayer"}) {
         if (!installed(tool))
@@ -627,6 +703,27 @@ TEST_F(TwoStarts, TheSecondBringsTheFirstBackFromTheIconAndEndsWithZero)
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(TestSupport::waitFor([&] { return Desktop::viewable(id); }, 5000)) << "the first came back";
     EXPECT_EQ(first.state(), QProcess::Running);
+
+    // A start without the session bus (a terminal of another session, say)
+    // finds the same viewer.
+    QTest::qWait(1000);
+    xdotool({QStringLiteral("windowminimize"), QString::number(id)});
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !Desktop::viewable(id); }, 5000));
+    QTest::qWait(1000);
+    QProcessEnvironment noBus = env;
+    noBus.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QProcess third;
+    third.setProcessEnvironment(noBus);
+    third.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    third.start(QStringLiteral(VIMORA_PROGRAM), {});
+    const bool thirdEnded = TestSupport::waitFor([&] { return third.state() == QProcess::NotRunning; }, 20000);
+    if (!thirdEnded) {
+        third.kill();
+        third.waitForFinished(5000);
+    }
+    EXPECT_TRUE(thirdEnded) << "a second viewer runs";
+    EXPECT_EQ(third.exitCode(), 0);
+    EXPECT_TRUE(TestSupport::waitFor([&] { return Desktop::viewable(id); }, 5000)) << "the first came back";
 
     first.terminate();
     first.waitForFinished(5000);
