@@ -18,11 +18,11 @@ class VlcVideoSurface;
 // screen, for which the video window moves into a full-screen frame. It
 // reflects the player's model and hands the user's commands to the session.
 //
-// The player's status line shows in the control bar; while the bar is pushed out
-// of view (the view reaching below its container), it shows in the video area
-// instead whenever no picture plays there (connecting, reconnecting, a failure,
-// stopped) or a notice is shown. Over the engine's native window that line is a
-// native window of its own.
+// The player's status line shows in the control bar while the bar is seen; while
+// the bar is pushed out of view (most of it below the view's container), and in
+// full screen, it shows over the video instead whenever no picture plays there
+// (connecting, reconnecting, a failure, stopped) or a notice is shown. Over the
+// engine's native window that line is a native window of its own.
 class VlcPlayerView : public QWidget {
     Q_OBJECT
 public:
@@ -37,8 +37,8 @@ public:
 
     PlayerControlBar* controlBar() const { return m_bar; }
     QMenu* contextMenu() const { return m_menu; }
-    // The status line in the video area; shown only while the bar is out of view,
-    // and no picture plays or a notice is shown.
+    // The status line over the video; shown only while the bar is out of view or
+    // in full screen, and no picture plays or a notice is shown.
     QWidget* statusOverlay() const;
     VlcVideoSurface* videoSurface() const { return m_surface; }
     // Whether the bar's time and seek position are being kept up to date.
@@ -60,6 +60,7 @@ private:
     void layoutChildren();
     void updateProgress();
     void showStatus();
+    bool barInView() const;
     void placeStatusOverlay();
     bool surfaceEvent(QEvent* event);
 

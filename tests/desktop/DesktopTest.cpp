@@ -233,6 +233,75 @@ TEST_P(FullScreen, AndBackTwentyTimesFromEachLayoutByEveryWay)
 INSTANTIATE_TEST_SUITE_P(UnderAWindowManagerAndWithout, FullScreen, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "WindowManager" : "BareServer"; });
 
+// The player's status line is told once: in its control bar while the bar is
+// seen, over the video while it is not; and there as one painted strip, also
+// once a long notice has given way to a short line over a stopped player.
+class StatusLine : public OnDesktop, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(StatusLine, ToldOnceAndPaintedWhole)
+{
+    const bool windowManager = GetParam();
+    start(windowManager, windowManager);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    m_shell.fails = true;
+    QWidget* overlay = player->playerView()->statusOverlay();
+    PlayerControlBar* bar = player->playerView()->controlBar();
+    const QString notice = QStringLiteral("No web browser could be opened for vimora.freehost.example");
+    const auto overlayShown = [&] {
+        return overlay->isVisible() && overlay->windowHandle() && Desktop::viewable(overlay->windowHandle());
+    };
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+
+    // The bar in view, whole or but for its last two pixels (the satellite
+    // picture's height): the bar alone says it.
+    click("ControlsShow");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->view()->height() == 412; }, 5000));
+    click("Homepage");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return bar->status() == notice; }, 5000));
+    QTest::qWait(500);
+    EXPECT_FALSE(overlayShown()) << "said twice, with the bar in view";
+    click("SatPic");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->view()->height() == 414; }, 5000));
+    player->stop();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return bar->status() == "Stopped"; }, 5000));
+    QTest::qWait(500);
+    EXPECT_FALSE(overlayShown()) << "said twice, with the bar but for two pixels in view";
+
+    // The bar out of view: over the video, a long notice and then the short
+    // line, which leaves nothing of the notice's place unpainted.
+    click("ControlsHide");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return overlayShown() && overlay->property("text") == "Stopped"; }, 5000));
+    click("Homepage");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return overlayShown() && overlay->property("text") == notice; }, 5000));
+    QTest::qWait(500);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return overlay->property("text") == "Stopped"; }, 15000));
+    QTest::qWait(700);
+    ASSERT_TRUE(overlayShown());
+    const QRect videoInWindow(video()->mapTo(window.get(), QPoint(0, 0)), video()->size());
+    const QRect row(videoInWindow.left() + 8, overlay->mapTo(window.get(), QPoint(0, 0)).y() + 2,
+                    videoInWindow.width() - 16, overlay->height() - 4);
+    const double black = ScreenPixels::shareOf(ScreenPixels::of(window.get(), row), qRgb(0, 0, 0));
+    EXPECT_LT(black, 0.05) << "an unpainted patch beside the text";
+    EXPECT_GT(pictureShare(overlay), 0.9);
+
+    // In full screen, over the full-screen video; back in the window after.
+    click("DaxmoorLive1");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing() && !overlayShown(); }, 30000));
+    ASSERT_TRUE(Desktop::key("f"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->fullScreen() && video()->window() != window.get(); }, 5000));
+    player->showNotice(notice);
+    EXPECT_TRUE(
+        TestSupport::waitFor([&] { return overlayShown() && Desktop::liesInside(overlay, video()->window()); }, 5000));
+    ASSERT_TRUE(Desktop::key("Escape"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !player->fullScreen(); }, 5000));
+    EXPECT_TRUE(
+        TestSupport::waitFor([&] { return overlayShown() && Desktop::liesInside(overlay, window.get()); }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderAWindowManagerAndWithout, StatusLine, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WindowManager" : "BareServer"; });
+
 class UnderAWindowManager : public OnDesktop {
 protected:
     void SetUp() override { start(true, false); }
