@@ -50,6 +50,11 @@ VlcPlayerView::VlcPlayerView(VlcSession& session, const PlayerModel& model, QWid
     m_progressTimer->setInterval(250);
     connect(m_progressTimer, &QTimer::timeout, this, &VlcPlayerView::updateProgress);
     connect(&m_model, &PlayerModel::stateChanged, this, &VlcPlayerView::stateChanged);
+    // What plays, by the name its caller gave it, beside the status line.
+    const auto showTitle = [this] { m_bar->setTitle(m_model.address().isEmpty() ? QString() : m_model.title()); };
+    connect(&m_model, &PlayerModel::presentationChanged, this, showTitle);
+    connect(&m_model, &PlayerModel::changed, this, showTitle);
+    showTitle();
 
     layoutChildren();
     showStatus();

@@ -386,6 +386,25 @@ protected:
     QWidget box;
 };
 
+// Beside the status line the bar names what plays, as its caller calls it;
+// nothing once the player is closed.
+TEST_F(Notice, TheBarNamesWhatPlays)
+{
+    PlayerControlBar* bar = player->playerView()->controlBar();
+    EXPECT_EQ(bar->title(), "");
+    player->setURL(QStringLiteral("http://live.daxmoor.example/live2.asx"));
+    player->setTitle(QStringLiteral("Daxmoor Live 2"));
+    EXPECT_EQ(bar->title(), "Daxmoor Live 2");
+    engine(Event::Playing);
+    player->setURL(QStringLiteral("http://media.elmstead.example/vimora/q/q123/q123-64.wmv"));
+    player->setTitle(QStringLiteral("Question 123"));
+    EXPECT_EQ(bar->title(), "Question 123");
+    player->stop();
+    EXPECT_EQ(bar->title(), "Question 123") << "stopped, the address is still the player's";
+    player->close();
+    EXPECT_EQ(bar->title(), "");
+}
+
 TEST_F(Notice, IsSeenOverThePictureForItsTimeThenThePlayersLineReturns)
 {
     const QString notice = QStringLiteral("No web browser could be opened for www.daxmoor.example");
