@@ -5,6 +5,7 @@
 #include "app/ScreenSaverHold.h"
 #include "app/StateViews.h"
 #include "app/TrayHook.h"
+#include "app/TrayPlayerItems.h"
 #include "app/VideoCommands.h"
 #include "app/ViewerLayouts.h"
 #include "app/WindowSystem.h"
@@ -203,7 +204,14 @@ private:
         m_helpers.trayHook->AddTrayIcon({window, [window] { return window->LastState(); },
                                          [window](int state) { window->SetTrayMenuItems(state); }},
                                         window->trayMenu());
-        m_helpers.trayHook->SetTrayTip(QStringLiteral("Elmstead webTV viewer"));
+        const QString tip = QStringLiteral("Elmstead webTV viewer");
+        m_helpers.trayHook->SetTrayTip(tip);
+        TrayHook* trayHook = m_helpers.trayHook.get();
+        new TrayPlayerItems(window, *m_platform.player,
+                            {window->trayMenu(), &m_controls.action(ControlName::mnuTrayPlayPause),
+                             &m_controls.action(ControlName::mnuTrayMute),
+                             [trayHook](const QString& text) { trayHook->SetTrayTip(text); }},
+                            tip);
     }
 
     MainWindow& m_window;
