@@ -2,6 +2,7 @@
 
 #include "app/ConnectionSpeed.h"
 #include "app/PlayerKeys.h"
+#include "app/PlayingChannelMarks.h"
 #include "app/ScreenSaverHold.h"
 #include "app/StateViews.h"
 #include "app/TrayHook.h"
@@ -130,6 +131,7 @@ private:
                 QObject::connect(&button(name), &ButtonEx::Click, live, [live, &channel] { live->play(channel); });
         }
         m_helpers.live = live;
+        new PlayingChannelMarks(&m_window, m_controls, *m_platform.player, *live);
         ConnectionSpeed::Buttons speedButtons{};
         for (int k = 0; k < ConnectionSpeed::ButtonCount; ++k)
             speedButtons[k] = &button(ControlName::Option[k]);

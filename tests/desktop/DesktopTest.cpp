@@ -22,6 +22,7 @@
 #include "support/TestSupport.h"
 #include "web/BrowserPane.h"
 #include "widgets/ButtonEx.h"
+#include "widgets/LitEdge.h"
 
 #include <QAction>
 #include <QDBusConnection>
@@ -594,6 +595,24 @@ TEST_F(WithNotificationArea, NoWebBrowserIsSaidOverTheVideo)
     EXPECT_GT(pictureShare(overlay), 0.9);
     EXPECT_EQ(m_shell.opened.size(), 1);
     EXPECT_TRUE(playing()) << "the player plays on";
+}
+
+// The live button of the channel that plays, and only that one, shows a lit
+// edge over its skin on the screen.
+TEST_F(WithNotificationArea, ThePlayingChannelsButtonIsLitOnTheScreen)
+{
+    const auto lit = [&](const char* name) {
+        const QWidget* b = control(name);
+        // The middle of the button's top edge, below the rounded corners.
+        const QRect edge(b->mapTo(window.get(), QPoint(b->width() / 2 - 4, 0)), QSize(8, 2));
+        return ScreenPixels::shareOf(ScreenPixels::of(window.get(), edge), LitEdge::Colour.rgb()) > 0.8;
+    };
+    ASSERT_TRUE(TestSupport::waitFor([&] { return lit("DaxmoorLive1"); }, 5000)) << "the start-up channel";
+    EXPECT_FALSE(lit("VimoraLive2"));
+    click("VimoraLive2");
+    EXPECT_TRUE(TestSupport::waitFor([&] { return lit("VimoraLive2") && !lit("DaxmoorLive1"); }, 5000));
+    emit window->clipPanel()->clipClicked(1);
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !lit("VimoraLive2") && !lit("DaxmoorLive1"); }, 5000));
 }
 
 // The desktop's media controls on the real window and player: a client on the
