@@ -2,6 +2,7 @@
 
 #include "playback/ElidedLabel.h"
 #include "playback/FullScreenFrame.h"
+#include "playback/FullScreenSign.h"
 #include "playback/MediaPlayer.h"
 #include "playback/PlayerControlBar.h"
 #include "playback/VlcSession.h"
@@ -33,8 +34,15 @@ VlcPlayerView::VlcPlayerView(VlcSession& session, const PlayerModel& model, QWid
     connect(m_bar, &PlayerControlBar::playPauseClicked, this, [this] { m_session->togglePause(); });
     connect(m_bar, &PlayerControlBar::stopClicked, this, [this] { m_session->stop(); });
     connect(m_bar, &PlayerControlBar::seekRequested, this, [this](double position) { m_session->seek(position); });
-    connect(m_bar, &PlayerControlBar::volumeChanged, this, [this](int volume) { m_session->setVolume(volume); });
-    connect(m_bar, &PlayerControlBar::muteToggled, this, [this](bool muted) { m_session->setMuted(muted); });
+    connect(m_bar, &PlayerControlBar::volumeChanged, this, [this](int volume) {
+        m_session->setVolume(volume);
+        tellInFullScreen(tr("Volume %1 %").arg(volume));
+    });
+    connect(m_bar, &PlayerControlBar::muteToggled, this, [this](bool muted) {
+        m_session->setMuted(muted);
+        tellInFullScreen(muted ? tr("Muted") : tr("Sound on"));
+    });
+    m_sign = new FullScreenSign(this);
     m_statusOverlay = new ElidedLabel(this);
     m_statusOverlay->setObjectName(QStringLiteral("statusOverlay"));
     m_statusOverlay->setAutoFillBackground(true);
@@ -63,6 +71,11 @@ VlcPlayerView::VlcPlayerView(VlcSession& session, const PlayerModel& model, QWid
 QWidget* VlcPlayerView::statusOverlay() const
 {
     return m_statusOverlay;
+}
+
+QWidget* VlcPlayerView::fullScreenSign() const
+{
+    return m_sign;
 }
 
 // The engine must stop drawing before the video window goes: a view that goes
@@ -114,12 +127,15 @@ bool VlcPlayerView::setFullScreen(bool on)
         m_frame = new FullScreenFrame(*this, *m_surface);
         connect(m_frame, &FullScreenFrame::leaveRequested, this, [this] { setFullScreen(false); });
         m_surface->setFocus();
-        // The status line goes with the video, over it.
+        // The status line and the sign go with the video, over it.
         m_statusOverlay->setParent(m_frame);
+        m_sign->setParent(m_frame);
         m_frame->installEventFilter(this);
     } else {
         m_surface->setFocusPolicy(Qt::ClickFocus);
         m_statusOverlay->setParent(this);
+        m_sign->setParent(this);
+        m_sign->hide();
         if (m_frame)
             m_frame->release(*this);
         m_frame = nullptr;
@@ -136,8 +152,19 @@ bool VlcPlayerView::tracksProgress() const
     return m_progressTimer->isActive();
 }
 
+void VlcPlayerView::tellInFullScreen(const QString& text)
+{
+    if (m_fullScreen)
+        m_sign->tell(text);
+}
+
 void VlcPlayerView::stateChanged(int state)
 {
+    if (state == MediaPlayer::Paused)
+        tellInFullScreen(tr("Paused"));
+    else if (state == MediaPlayer::Playing && m_lastState == MediaPlayer::Paused)
+        tellInFullScreen(tr("Playing"));
+    m_lastState = state;
     const bool running = state == MediaPlayer::Playing || state == MediaPlayer::Buffering;
     m_bar->setPlaying(running);
     showStatus();
@@ -258,6 +285,8 @@ bool VlcPlayerView::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_frame && event->type() == QEvent::Resize) {
         if (m_statusOverlay->parentWidget() == m_frame && m_statusOverlay->isVisibleTo(m_frame))
             placeStatusOverlay();
+        if (m_sign->parentWidget() == m_frame)
+            m_sign->place();
         return false;
     }
     if (event->type() == QEvent::Expose && !m_mapped) {

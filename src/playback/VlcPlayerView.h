@@ -5,6 +5,7 @@
 
 class ElidedLabel;
 class FullScreenFrame;
+class FullScreenSign;
 class PlayerControlBar;
 class PlayerModel;
 class QAction;
@@ -41,6 +42,8 @@ public:
     // in full screen, and no picture plays or a notice is shown.
     QWidget* statusOverlay() const;
     VlcVideoSurface* videoSurface() const { return m_surface; }
+    // The sign over the full-screen video of a pause, a mute, a volume.
+    QWidget* fullScreenSign() const;
     // Whether the bar's time and seek position are being kept up to date.
     bool tracksProgress() const;
 
@@ -61,6 +64,8 @@ private:
     void updateProgress();
     void showStatus();
     bool barInView() const;
+    // In full screen, a short sign of what a key or the desktop's controls did.
+    void tellInFullScreen(const QString& text);
     void placeStatusOverlay();
     bool surfaceEvent(QEvent* event);
 
@@ -74,6 +79,8 @@ private:
     VlcVideoSurface* m_surface;
     PlayerControlBar* m_bar;
     ElidedLabel* m_statusOverlay;
+    FullScreenSign* m_sign;
+    int m_lastState = 0;
     // The full-screen window the video is in, while in full screen.
     QPointer<FullScreenFrame> m_frame;
     QMenu* m_menu = nullptr;

@@ -615,6 +615,42 @@ TEST_F(WithNotificationArea, ThePlayingChannelsButtonIsLitOnTheScreen)
     EXPECT_TRUE(TestSupport::waitFor([&] { return !lit("VimoraLive2") && !lit("DaxmoorLive1"); }, 5000));
 }
 
+// In full screen, where no control bar is seen, Space, M, Up and Down each
+// show a short sign over the video that goes again by itself.
+TEST_F(WithNotificationArea, KeysInFullScreenShowAShortSign)
+{
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+    QWidget* sign = player->playerView()->fullScreenSign();
+    const auto signShown = [&](const QString& text) {
+        return sign->isVisible() && sign->windowHandle() && Desktop::viewable(sign->windowHandle())
+               && Desktop::liesInside(sign, video()->window()) && sign->property("text").toString() == text
+               && pictureShare(sign) > 0.9;
+    };
+    // Not outside full screen: the bar says it there.
+    ASSERT_TRUE(Desktop::key("m"));
+    QTest::qWait(300);
+    EXPECT_FALSE(sign->isVisible());
+    ASSERT_TRUE(Desktop::key("m"));
+    ASSERT_TRUE(Desktop::key("f"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->fullScreen() && video()->window() != window.get(); }, 5000));
+    QTest::qWait(500);
+    const struct {
+        const char* key;
+        QString text;
+    } keys[] = {{"space", "Paused"}, {"space", "Playing"},  {"m", "Muted"},
+                {"m", "Sound on"},   {"Up", "Volume 55 %"}, {"Down", "Volume 50 %"}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        ASSERT_TRUE(Desktop::key(k.key));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return signShown(k.text); }, 3000))
+            << sign->property("text").toString().toStdString();
+        QTest::qWait(300);
+    }
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !sign->isVisible(); }, 3000)) << "the sign stays";
+    ASSERT_TRUE(Desktop::key("Escape"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !player->fullScreen(); }, 5000));
+}
+
 // The desktop's media controls on the real window and player: a client on the
 // session bus, as GNOME's or KDE's controls and the media keys are.
 class MediaControls : public WithNotificationArea {
