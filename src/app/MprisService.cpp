@@ -201,7 +201,7 @@ void MprisService::stop()
         return;
     // A question series would only go on to its next question: it ends.
     QuestionSeries* series = m_window->questionSeries();
-    if (series && series->depth() > 0) {
+    if (series && series->running()) {
         series->QAStop();
         return;
     }

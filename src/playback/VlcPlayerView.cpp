@@ -87,6 +87,11 @@ VlcPlayerView::~VlcPlayerView()
     disconnect(&m_model, nullptr, this, nullptr);
     if (m_session)
         m_session->close();
+    // The status line and the sign are the view's own, in full screen too.
+    if (m_frame) {
+        m_statusOverlay->setParent(this);
+        m_sign->setParent(this);
+    }
     delete m_frame;
 }
 
