@@ -491,6 +491,26 @@ TEST(PlayerStatusWithEngine, AMissingFileSaysSoAndAGoodClipSaysPlaying)
     qunsetenv("http_proxy");
 }
 
+// A server that takes the request and answers long after the player has given
+// up is one that does not answer, not one out of reach.
+TEST(PlayerStatusWithEngine, AServerThatDoesNotAnswerInTimeIsSaid)
+{
+    SampleServer server;
+    ASSERT_TRUE(server.start({QStringLiteral("--slow-seconds"), QStringLiteral("30")})) << server.error().toStdString();
+    qputenv("http_proxy", server.proxyUrl().toUtf8());
+    VlcMediaPlayer player({QStringLiteral("--vout=dummy"), QStringLiteral("--aout=dummy")});
+    player.session()->setOpeningTimeout(3000);
+    player.view()->resize(496, 412);
+    player.view()->show();
+    player.setURL(QStringLiteral("http://media.elmstead.example/vimora/vu/_slow/vu3/vu3-64.wmv"));
+    player.setTitle(QStringLiteral("A debate"));
+    PlayerControlBar* bar = player.playerView()->controlBar();
+    EXPECT_TRUE(waitFor([&] { return bar->status() == "Cannot play: A debate (no answer from the server)"; }, 30000))
+        << bar->status().toStdString();
+    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+    qunsetenv("http_proxy");
+}
+
 // The engine and the check both reach the servers through a proxy on a port
 // where nothing listens.
 TEST(PlayerStatusWithEngine, AServerOutOfReachIsSaid)
