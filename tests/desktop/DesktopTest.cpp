@@ -651,6 +651,30 @@ TEST_F(WithNotificationArea, KeysInFullScreenShowAShortSign)
     ASSERT_TRUE(TestSupport::waitFor([&] { return !player->fullScreen(); }, 5000));
 }
 
+// Left and Right move a recorded clip 10 s back and forth; a live stream
+// stays where it is.
+TEST_F(WithNotificationArea, LeftAndRightSeekInARecordedClip)
+{
+    emit window->clipPanel()->clipClicked(1);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing() && player->clipProgress().seekable; }, 30000));
+    const auto at = [&] { return player->progress().timeMs; };
+    ASSERT_TRUE(TestSupport::waitFor([&] { return at() > 1000; }, 10000));
+    qint64 before = at();
+    ASSERT_TRUE(Desktop::key("Right"));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return at() >= before + 9000 && at() < before + 15000; }, 5000)) << at();
+    before = at();
+    ASSERT_TRUE(Desktop::key("Left"));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return at() <= before - 8000 && at() > before - 12000; }, 5000)) << at();
+
+    click("DaxmoorLive1");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+    before = at();
+    ASSERT_TRUE(Desktop::key("Right"));
+    QTest::qWait(1000);
+    EXPECT_LT(at(), before + 5000);
+    EXPECT_TRUE(playing());
+}
+
 // The desktop's media controls on the real window and player: a client on the
 // session bus, as GNOME's or KDE's controls and the media keys are.
 class MediaControls : public WithNotificationArea {
