@@ -398,6 +398,7 @@ CODE_CONTROLS = [
     ("WMPnBrowserBox", "widget"), ("WMP1", "widget"), ("WebBrowser1", "widget"),
     ("WebBrowser2", "widget"), ("Clock", "widget"), ("speed", "widget"), ("Loc", "widget"),
     ("ClipUrl", "widget"), ("List1", "widget"), ("Label1", "widget"), ("QANum", "widget"),
+    ("mnuTrayPlayPause", "action"), ("mnuTrayMute", "action"),
     ("mnuTrayLarge", "action"), ("mnuTrayMedium", "action"), ("mnuTraySmall", "action"),
     ("mnuTrayQuit", "action"),
 ]

@@ -195,6 +195,12 @@ void MainWindow::buildTrayMenu()
 {
     m_mnutray = new QMenu(QStringLiteral("Popup"), this);
     m_mnutray->setObjectName(QStringLiteral("mnutray"));
+    // The player, above the viewers: its texts follow the player when the menu opens.
+    m_mnutray->addAction(QStringLiteral("&Play"))->setObjectName(QLatin1String(ControlName::mnuTrayPlayPause));
+    QAction* mute = m_mnutray->addAction(QStringLiteral("M&ute"));
+    mute->setObjectName(QLatin1String(ControlName::mnuTrayMute));
+    mute->setCheckable(true);
+    m_mnutray->addSeparator();
     const char* items[][2] = {{ControlName::mnuTrayLarge, "&Large Viewer"},
                               {ControlName::mnuTrayMedium, "&Small Viewer"},
                               {ControlName::mnuTraySmall, "&Mini Viewer"}};

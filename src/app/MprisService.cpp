@@ -13,19 +13,6 @@ namespace {
 
 constexpr qlonglong kMicrosecondsPerMs = 1000;
 
-// Where a recorded clip plays, its progress: a length, and whether it can be
-// sought in. A live stream or station has neither, whatever the engine makes of
-// it (the sample server's live streams are files of a few seconds, say).
-MediaPlayer::Progress clipProgress(const MediaPlayer& player)
-{
-    if (player.URL().isEmpty() || MediaPlayer::isLiveAddress(player.URL()))
-        return {};
-    const MediaPlayer::Progress progress = player.progress();
-    if (progress.lengthMs <= 0)
-        return {};
-    return progress;
-}
-
 }  // namespace
 
 MprisService::MprisService(QObject* parent)
@@ -145,14 +132,14 @@ qlonglong MprisService::lengthUs() const
 {
     if (!m_window)
         return 0;
-    return clipProgress(m_window->player()).lengthMs * kMicrosecondsPerMs;
+    return m_window->player().clipProgress().lengthMs * kMicrosecondsPerMs;
 }
 
 qlonglong MprisService::position() const
 {
     if (!m_window)
         return 0;
-    const MediaPlayer::Progress progress = clipProgress(m_window->player());
+    const MediaPlayer::Progress progress = m_window->player().clipProgress();
     return progress.lengthMs > 0 ? progress.timeMs * kMicrosecondsPerMs : 0;
 }
 
@@ -168,7 +155,7 @@ bool MprisService::canPause() const
 
 bool MprisService::canSeek() const
 {
-    return m_window && clipProgress(m_window->player()).seekable;
+    return m_window && m_window->player().clipProgress().seekable;
 }
 
 bool MprisService::canGoNext() const
@@ -214,7 +201,7 @@ void MprisService::stop()
         return;
     // A question series would only go on to its next question: it ends.
     QuestionSeries* series = m_window->questionSeries();
-    if (series && series->depth() > 0) {
+    if (series && series->running()) {
         series->QAStop();
         return;
     }
@@ -240,7 +227,7 @@ qlonglong MprisService::seek(qlonglong offsetUs)
     if (!canSeek())
         return -1;
     MediaPlayer& player = m_window->player();
-    const MediaPlayer::Progress progress = clipProgress(player);
+    const MediaPlayer::Progress progress = player.clipProgress();
     const qlonglong target = qMax<qlonglong>(0, progress.timeMs * kMicrosecondsPerMs + offsetUs);
     if (target > progress.lengthMs * kMicrosecondsPerMs) {
         next();
@@ -255,7 +242,7 @@ qlonglong MprisService::setPosition(const QDBusObjectPath& track, qlonglong posi
     if (!canSeek() || track != trackId())
         return -1;
     MediaPlayer& player = m_window->player();
-    if (positionUs < 0 || positionUs > clipProgress(player).lengthMs * kMicrosecondsPerMs)
+    if (positionUs < 0 || positionUs > player.clipProgress().lengthMs * kMicrosecondsPerMs)
         return -1;
     player.seekTo(positionUs / kMicrosecondsPerMs);
     return positionUs;

@@ -19,6 +19,8 @@ const QList<PlayerKeys::Binding>& PlayerKeys::bindings()
         {QKeySequence(Qt::Key_Down), "playerVolumeDown"},
         {QKeySequence(Qt::Key_PageDown), "playerNextChannel"},
         {QKeySequence(Qt::Key_PageUp), "playerPreviousChannel"},
+        {QKeySequence(Qt::Key_Left), "playerSeekBack"},
+        {QKeySequence(Qt::Key_Right), "playerSeekForward"},
     };
     return table;
 }
@@ -28,8 +30,8 @@ PlayerKeys::PlayerKeys(QWidget& window, MediaPlayer& player, VideoCommands& vide
     : QObject(&window)
     , m_window(window)
 {
-    // Holding a key down repeats only the volume; a held Space or Page Down
-    // would flicker between states or race through the channels.
+    // Holding a key down repeats only the volume and the seeking; a held Space
+    // or Page Down would flicker between states or race through the channels.
     addAction("playerPause", false, [&player] { player.togglePause(); });
     addAction("playerFullScreen", false, [&player, &video] {
         if (player.fullScreen())
@@ -46,6 +48,14 @@ PlayerKeys::PlayerKeys(QWidget& window, MediaPlayer& player, VideoCommands& vide
     addAction("playerVolumeDown", true, [&player] { player.setVolume(player.volume() - VolumeStep); });
     addAction("playerNextChannel", false, [&live] { live.step(1); });
     addAction("playerPreviousChannel", false, [&live] { live.step(-1); });
+    // Seeking moves only in a recorded clip; a live stream or station has no length.
+    const auto seekBy = [&player](qint64 byMs) {
+        const MediaPlayer::Progress clip = player.clipProgress();
+        if (clip.seekable)
+            player.seekTo(qBound<qint64>(0, clip.timeMs + byMs, clip.lengthMs));
+    };
+    addAction("playerSeekBack", true, [seekBy] { seekBy(-SeekStepMs); });
+    addAction("playerSeekForward", true, [seekBy] { seekBy(SeekStepMs); });
     for (QWidget* keeper : keyKeepers)
         keeper->installEventFilter(this);
 }

@@ -11,8 +11,9 @@ class QWidget;
 class VideoCommands;
 
 // The player's keys: Space pauses and resumes, F switches full screen on and
-// off, Esc leaves it, M mutes and unmutes, Up and Down change the volume, and
-// Page Down and Page Up step through the seven live channels. They are actions
+// off, Esc leaves it, M mutes and unmutes, Up and Down change the volume,
+// Page Down and Page Up step through the seven live channels, and Left and Right
+// seek 10 s back and forth in a recorded clip. They are actions
 // of the window, so they work whichever control has the focus, and the
 // player's full-screen window takes them over from the window.
 //
@@ -25,6 +26,7 @@ class PlayerKeys : public QObject {
     Q_OBJECT
 public:
     static constexpr int VolumeStep = 5;
+    static constexpr qint64 SeekStepMs = 10000;
 
     struct Binding {
         QKeySequence key;

@@ -163,6 +163,13 @@ int QtWindowSystem::screenWidth(QWidget* window) const
 
 void QtWindowSystem::minimize(QWidget* window)
 {
+    // Qt's own minimise on X also marks the window to be mapped minimised from
+    // then on (its WM_HINTS), and a restore by the window manager (a taskbar's
+    // click) leaves that mark. The window mapped again later (for its taskbar
+    // entry, or back from the icon) would then come up minimised, and hide to
+    // the icon. Asked of the manager, the minimise leaves the hints alone.
+    if (X11Connection::iconify(window->windowHandle()))
+        return;
     window->showMinimized();
 }
 

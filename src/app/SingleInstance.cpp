@@ -74,16 +74,33 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::claim()
 {
+    const QString directory = runtimeDirectory();
     if (SessionBus::exists()) {
         const QDBusConnection bus = QDBusConnection::sessionBus();
         if (bus.isConnected())
-            return claimOn(bus);
+            return claimOn(bus, directory);
     }
-    const QString directory = runtimeDirectory();
     return directory.isEmpty() || claimLocally(directory);
 }
 
-bool SingleInstance::claimOn(const QDBusConnection& bus)
+bool SingleInstance::claimOn(const QDBusConnection& bus, const QString& directory)
+{
+    if (!claimName(bus))
+        return false;
+    if (directory.isEmpty() || claimLocally(directory))
+        return true;
+    // A viewer started without the bus holds the lock, and has been asked
+    // forward: the name is given back for the desktop's controls to find it
+    // free, should that viewer end.
+    if (m_mpris) {
+        QDBusConnection(bus).unregisterService(QLatin1String(MprisService::ServiceName));
+        delete m_mpris;
+        m_mpris = nullptr;
+    }
+    return false;
+}
+
+bool SingleInstance::claimName(const QDBusConnection& bus)
 {
     // Twice, for a viewer that ends between our claim and our call.
     for (int round = 0; round < 2; ++round) {

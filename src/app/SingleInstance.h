@@ -20,9 +20,12 @@ class QLocalSocket;
 // before the window is built (a connection and one call to the bus), so that
 // two viewers started together cannot both have it; the calls that come for the
 // object wait for the event loop, by when the window serves them. A second
-// viewer calls the first's Raise. Without a bus the place is a lock on a file in
-// the user's runtime directory with a local socket beside it, on which a second
-// viewer asks; one for each display. Neither outlives the process, however it
+// viewer calls the first's Raise. The place is also a lock on a file in the
+// user's runtime directory with a local socket beside it, on which a second
+// viewer asks; one for each display. A viewer on a bus holds both, so that a
+// start without the bus (from a terminal or another session) finds it too; a
+// viewer started on a bus while one without it runs hands over through the
+// socket and lets the name go. Neither outlives the process, however it
 // ends: the bus lets the name go, and the system the lock (a socket file that a
 // crash left is replaced).
 //
@@ -41,8 +44,9 @@ public:
     // true where this process is the viewer to run; false where another viewer
     // runs, which has been asked to bring its window forward.
     bool claim();
-    // The same on this bus connection (the tests' own).
-    bool claimOn(const QDBusConnection& bus);
+    // The same on this bus connection (the tests' own), and in `directory`
+    // where one is given.
+    bool claimOn(const QDBusConnection& bus, const QString& directory = QString());
     // The same in this directory, without a bus.
     bool claimLocally(const QString& directory);
     // For a process that handed over: 0 once the running viewer answered, 1
@@ -63,6 +67,8 @@ public:
     MprisService* mprisService() const { return m_mpris; }
 
 private:
+    // The bus name alone: false where its holder has been asked forward.
+    bool claimName(const QDBusConnection& bus);
     // Asks the viewer that holds the name to come forward; false where the
     // name has come free meanwhile.
     bool handOverOnBus(const QDBusConnection& bus);

@@ -2,9 +2,11 @@
 
 #include "app/ConnectionSpeed.h"
 #include "app/PlayerKeys.h"
+#include "app/PlayingChannelMarks.h"
 #include "app/ScreenSaverHold.h"
 #include "app/StateViews.h"
 #include "app/TrayHook.h"
+#include "app/TrayPlayerItems.h"
 #include "app/VideoCommands.h"
 #include "app/ViewerLayouts.h"
 #include "app/WindowSystem.h"
@@ -129,6 +131,7 @@ private:
                 QObject::connect(&button(name), &ButtonEx::Click, live, [live, &channel] { live->play(channel); });
         }
         m_helpers.live = live;
+        new PlayingChannelMarks(&m_window, m_controls, *m_platform.player, *live);
         ConnectionSpeed::Buttons speedButtons{};
         for (int k = 0; k < ConnectionSpeed::ButtonCount; ++k)
             speedButtons[k] = &button(ControlName::Option[k]);
@@ -149,6 +152,16 @@ private:
             contPlay->setEnabled(!playing);
             stop->setEnabled(playing);
         });
+        // Stop can be clicked whenever a run goes, however it started (a typed
+        // number, a keystroke that took over), and only then. With no run left,
+        // QAContPlay is offered again: Stop, which the button swap leaves as its
+        // only way back, cannot be clicked any more.
+        QObject::connect(series, &QuestionSeries::runningChanged, &m_window, [contPlay, stop](bool running) {
+            stop->setEnabled(running);
+            if (!running)
+                contPlay->setEnabled(true);
+        });
+        stop->setEnabled(series->running());
         m_helpers.series = series;
     }
 
@@ -193,7 +206,14 @@ private:
         m_helpers.trayHook->AddTrayIcon({window, [window] { return window->LastState(); },
                                          [window](int state) { window->SetTrayMenuItems(state); }},
                                         window->trayMenu());
-        m_helpers.trayHook->SetTrayTip(QStringLiteral("Elmstead webTV viewer"));
+        const QString tip = QStringLiteral("Elmstead webTV viewer");
+        m_helpers.trayHook->SetTrayTip(tip);
+        TrayHook* trayHook = m_helpers.trayHook.get();
+        new TrayPlayerItems(window, *m_platform.player,
+                            {window->trayMenu(), &m_controls.action(ControlName::mnuTrayPlayPause),
+                             &m_controls.action(ControlName::mnuTrayMute),
+                             [trayHook](const QString& text) { trayHook->SetTrayTip(text); }},
+                            tip);
     }
 
     MainWindow& m_window;

@@ -142,4 +142,28 @@ bool keepAbove(const QWindow* window)
 #endif
 }
 
+bool iconify(const QWindow* window)
+{
+#ifdef VIMORA_HAS_XCB
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->handle() || !managedByWindowManager(window))
+        return false;
+    static const xcb_atom_t changeState = atom(c, "WM_CHANGE_STATE");
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window->winId());
+    event.type = changeState;
+    event.data.data32[0] = 3;  // IconicState
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    return true;
+#else
+    Q_UNUSED(window);
+    return false;
+#endif
+}
+
 }  // namespace X11Connection

@@ -31,4 +31,9 @@ bool noButtonHeld();
 // the window go, so a window mapped again must ask again.
 bool keepAbove(const QWindow* window);
 
+// Asks the window manager that manages `window` to minimise it (ICCCM's
+// WM_CHANGE_STATE), leaving the window's own hints as they are. Returns false
+// without X, or where no manager has the window.
+bool iconify(const QWindow* window);
+
 }  // namespace X11Connection

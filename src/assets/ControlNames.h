@@ -161,6 +161,8 @@ inline constexpr char ClipUrl[] = "ClipUrl";
 inline constexpr char List1[] = "List1";
 inline constexpr char Label1[] = "Label1";
 inline constexpr char QANum[] = "QANum";
+inline constexpr char mnuTrayPlayPause[] = "mnuTrayPlayPause";
+inline constexpr char mnuTrayMute[] = "mnuTrayMute";
 inline constexpr char mnuTrayLarge[] = "mnuTrayLarge";
 inline constexpr char mnuTrayMedium[] = "mnuTrayMedium";
 inline constexpr char mnuTraySmall[] = "mnuTraySmall";
@@ -314,6 +316,8 @@ inline constexpr Entry All[] = {
     {List1, Kind::Widget},
     {Label1, Kind::Widget},
     {QANum, Kind::Widget},
+    {mnuTrayPlayPause, Kind::Action},
+    {mnuTrayMute, Kind::Action},
     {mnuTrayLarge, Kind::Action},
     {mnuTrayMedium, Kind::Action},
     {mnuTraySmall, Kind::Action},

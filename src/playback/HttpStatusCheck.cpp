@@ -35,23 +35,28 @@ void HttpStatusCheck::check(const QString& address)
     }
     QNetworkReply* reply = m_network->head(QNetworkRequest(url));
     m_reply = reply;
+    // A server that took the request but did not answer it is not one out of reach.
+    reply->setProperty("sent", false);
+    connect(reply, &QNetworkReply::requestSent, reply, [reply] { reply->setProperty("sent", true); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         if (reply != m_reply)
             return;
         m_reply = nullptr;
-        emit answered(answerFor(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->error()));
+        emit answered(answerFor(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->error(),
+                                reply->property("sent").toBool()));
     });
 }
 
-HttpStatusCheck::Answer HttpStatusCheck::answerFor(int httpStatus, QNetworkReply::NetworkError error)
+HttpStatusCheck::Answer HttpStatusCheck::answerFor(int httpStatus, QNetworkReply::NetworkError error, bool requestSent)
 {
     switch (httpStatus) {
     case 404:
     case 410: return Answer::Missing;
-    // A proxy that could not reach the server, or had no answer from it in time.
-    case 502:
-    case 504: return Answer::Unreachable;
+    // A proxy that could not reach the server.
+    case 502: return Answer::Unreachable;
+    // A proxy that reached the server but had no answer from it in time.
+    case 504: return Answer::NoAnswer;
     default: break;
     }
     if (httpStatus >= 200 && httpStatus < 300)
@@ -60,10 +65,13 @@ HttpStatusCheck::Answer HttpStatusCheck::answerFor(int httpStatus, QNetworkReply
         return Answer::Other;
     switch (error) {
     case QNetworkReply::HostNotFoundError: return Answer::NoSuchHost;
-    case QNetworkReply::ConnectionRefusedError:
+    // Out of time, or closed, with nothing said: the server (or the proxy)
+    // that took the request did not answer; without a connection it was not reached.
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:  // the transfer timeout
+        return requestSent ? Answer::NoAnswer : Answer::Unreachable;
+    case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError:

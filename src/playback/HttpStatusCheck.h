@@ -21,12 +21,14 @@ public:
     enum class Answer {
         Present,      // the server has it (2xx)
         Missing,      // 404 or 410
-        Unreachable,  // no answer: refused, timed out, cut off, the proxy down or unable to reach it
+        Unreachable,  // not reached: refused, no connection in time, the proxy down or unable to reach it
+        NoAnswer,     // reached, the request sent, but no answer in time (or the connection closed without one)
         NoSuchHost,   // the host's name is not known
         Other,        // any other answer (refused access, a server error, not http)
     };
-    // The answer for an HTTP status (0 for none) and the network error.
-    static Answer answerFor(int httpStatus, QNetworkReply::NetworkError error);
+    // The answer for an HTTP status (0 for none), the network error, and
+    // whether the request went out on an accepted connection.
+    static Answer answerFor(int httpStatus, QNetworkReply::NetworkError error, bool requestSent);
 
     explicit HttpStatusCheck(QObject* parent = nullptr);
     ~HttpStatusCheck() override;

@@ -10,3 +10,13 @@ bool MediaPlayer::isLiveAddress(const QString& url)
                                               QRegularExpression::CaseInsensitiveOption);
     return streaming.match(url).hasMatch() || AsxPlaylist::isPlaylistAddress(url);
 }
+
+MediaPlayer::Progress MediaPlayer::clipProgress() const
+{
+    if (URL().isEmpty() || isLiveAddress(URL()))
+        return {};
+    const Progress shown = progress();
+    if (shown.lengthMs <= 0)
+        return {};
+    return shown;
+}

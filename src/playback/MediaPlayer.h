@@ -56,6 +56,10 @@ public:
         bool seekable = false;
     };
     virtual Progress progress() const = 0;
+    // The progress of a recorded clip, which has a length and can be sought in;
+    // nothing (no length, not seekable) for a live stream or station, whatever
+    // the engine makes of it, or where no length is known.
+    Progress clipProgress() const;
     // Moves a recorded clip to this time; where nothing can be sought, nothing happens.
     virtual void seekTo(qint64 timeMs) = 0;
 

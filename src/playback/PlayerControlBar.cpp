@@ -90,6 +90,7 @@ QToolButton:hover { background: #3a3d44; }
 QToolButton:pressed, QToolButton:checked { background: #4a4e57; }
 QLabel { color: #c8cad0; background: transparent; font-size: 8pt; }
 QLabel#status { color: #f0c060; }
+QLabel#title { color: #e8e8e8; }
 QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: #474a51; }
 QSlider::sub-page:horizontal { border-radius: 2px; background: #3d8ee6; }
 QSlider::sub-page:horizontal:disabled { background: #474a51; }
@@ -123,6 +124,10 @@ PlayerControlBar::PlayerControlBar(QWidget* parent)
 
     m_time = new QLabel(formatTime(0), this);
     m_time->setObjectName(QStringLiteral("time"));
+    m_title = new ElidedLabel(this);
+    m_title->setObjectName(QStringLiteral("title"));
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_status = new ElidedLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -144,6 +149,8 @@ PlayerControlBar::PlayerControlBar(QWidget* parent)
     row->addSpacing(6);
     row->addWidget(m_time);
     row->addSpacing(8);
+    row->addWidget(m_title, 1);
+    row->addSpacing(6);
     row->addWidget(m_status, 1);
     row->addSpacing(6);
     row->addWidget(m_mute);
@@ -203,6 +210,17 @@ void PlayerControlBar::setStatus(const QString& text)
 QString PlayerControlBar::status() const
 {
     return m_status->text();
+}
+
+void PlayerControlBar::setTitle(const QString& title)
+{
+    m_title->setText(title);
+    m_title->setToolTip(title);
+}
+
+QString PlayerControlBar::title() const
+{
+    return m_title->text();
 }
 
 void PlayerControlBar::setVolume(int volume)

@@ -7,8 +7,8 @@ class QSlider;
 class QToolButton;
 
 // The player's own control bar: play/pause, stop, seek, elapsed time, the
-// player's status line, mute and volume. It knows nothing of the engine: the player feeds it state and
-// acts on its signals.
+// title of what plays, the player's status line, mute and volume. It knows nothing of the engine: the player feeds it
+// state and acts on its signals.
 class PlayerControlBar : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +23,9 @@ public:
     // The player's status line ("Playing", "Buffering 45 %", what failed).
     void setStatus(const QString& text);
     QString status() const;
+    // What plays: the channel, the clip's title, the station; empty for nothing.
+    void setTitle(const QString& title);
+    QString title() const;
     void setVolume(int volume);
     void setMuted(bool muted);
 
@@ -49,6 +52,7 @@ private:
     QSlider* m_seek;
     QSlider* m_volume;
     QLabel* m_time;
+    QLabel* m_title;
     QLabel* m_status;
     bool m_playing = false;
 };

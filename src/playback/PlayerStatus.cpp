@@ -75,6 +75,7 @@ QString PlayerStatus::lineFor(int playState, int buffering, int reconnect, int r
     switch (failure) {
     case Failure::NotFound: return tr("File not found on the server");
     case Failure::Unreachable:
+    case Failure::NoAnswer:
     case Failure::HostNotFound:
     case Failure::Unplayable:
     case Failure::Unavailable: {
@@ -84,6 +85,7 @@ QString PlayerStatus::lineFor(int playState, int buffering, int reconnect, int r
         else
             line = (live ? tr("Stream not available: %1") : tr("Cannot play: %1")).arg(name);
         const QString why = failure == Failure::Unreachable    ? tr("server not reached")
+                            : failure == Failure::NoAnswer     ? tr("no answer from the server")
                             : failure == Failure::HostNotFound ? tr("address not found")
                             : failure == Failure::Unplayable   ? tr("format cannot be played")
                                                                : QString();

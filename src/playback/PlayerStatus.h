@@ -20,8 +20,10 @@ public:
         Checking,
         // The server answered that the file is not there.
         NotFound,
-        // The server could not be reached (refused, no answer, the proxy down).
+        // The server could not be reached (refused, no connection, the proxy down).
         Unreachable,
+        // The server took the request but sent no answer in time.
+        NoAnswer,
         // The address's host is not known.
         HostNotFound,
         // The server has the file, but the engine cannot play what it holds.

@@ -87,6 +87,14 @@ void QuestionSeries::noteDepth()
     m_deepest = std::max(m_deepest, depth());
 }
 
+void QuestionSeries::noteRunning()
+{
+    if (running() == m_running)
+        return;
+    m_running = running();
+    emit runningChanged(m_running);
+}
+
 void QuestionSeries::boxChanged(const QString& text)
 {
     Run run;
@@ -148,6 +156,7 @@ void QuestionSeries::advance()
         }
     } while (m_advanceAgain);
     m_advancing = false;
+    noteRunning();
 }
 
 void QuestionSeries::endWaits()
@@ -178,6 +187,7 @@ void QuestionSeries::QAStop()
     emit playingChanged(false);
     const bool running = !m_runs.isEmpty();
     m_runs.clear();
+    noteRunning();
     writeQuietly(QStringLiteral("0"));
     if (running)
         m_player.close();

@@ -52,10 +52,15 @@ public:
     // The most runs that were on the stack at once since the start.
     int deepestNesting() const { return m_deepest; }
 
+    // Whether any run of the series is under way, however it started.
+    bool running() const { return !m_runs.isEmpty(); }
+
 signals:
-    // QAContPlay started the series (true) or QAStop ended it (false): the
-    // two buttons' enabled states follow.
+    // QAContPlay started the series (true) or QAStop ended it (false).
     void playingChanged(bool playing);
+    // The first run of the series started, or the last one ended (by QAStop,
+    // past the last question, or taken over by a number past it).
+    void runningChanged(bool running);
 
 private:
     // One run of the series. A run started by a change of the box writes each
@@ -74,6 +79,8 @@ private:
     void boxChanged(const QString& text);
     void push(const Run& run);
     void noteDepth();
+    // Tells runningChanged where the stack went from empty to not, or back.
+    void noteRunning();
     // Moves the innermost run on until it waits for the player or the stack is
     // empty.
     void advance();
@@ -94,4 +101,5 @@ private:
     bool m_buttonWriting = false;
     bool m_advancing = false;
     bool m_advanceAgain = false;
+    bool m_running = false;
 };

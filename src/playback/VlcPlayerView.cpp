@@ -2,6 +2,7 @@
 
 #include "playback/ElidedLabel.h"
 #include "playback/FullScreenFrame.h"
+#include "playback/FullScreenSign.h"
 #include "playback/MediaPlayer.h"
 #include "playback/PlayerControlBar.h"
 #include "playback/VlcSession.h"
@@ -33,8 +34,15 @@ VlcPlayerView::VlcPlayerView(VlcSession& session, const PlayerModel& model, QWid
     connect(m_bar, &PlayerControlBar::playPauseClicked, this, [this] { m_session->togglePause(); });
     connect(m_bar, &PlayerControlBar::stopClicked, this, [this] { m_session->stop(); });
     connect(m_bar, &PlayerControlBar::seekRequested, this, [this](double position) { m_session->seek(position); });
-    connect(m_bar, &PlayerControlBar::volumeChanged, this, [this](int volume) { m_session->setVolume(volume); });
-    connect(m_bar, &PlayerControlBar::muteToggled, this, [this](bool muted) { m_session->setMuted(muted); });
+    connect(m_bar, &PlayerControlBar::volumeChanged, this, [this](int volume) {
+        m_session->setVolume(volume);
+        tellInFullScreen(tr("Volume %1 %").arg(volume));
+    });
+    connect(m_bar, &PlayerControlBar::muteToggled, this, [this](bool muted) {
+        m_session->setMuted(muted);
+        tellInFullScreen(muted ? tr("Muted") : tr("Sound on"));
+    });
+    m_sign = new FullScreenSign(this);
     m_statusOverlay = new ElidedLabel(this);
     m_statusOverlay->setObjectName(QStringLiteral("statusOverlay"));
     m_statusOverlay->setAutoFillBackground(true);
@@ -50,6 +58,11 @@ VlcPlayerView::VlcPlayerView(VlcSession& session, const PlayerModel& model, QWid
     m_progressTimer->setInterval(250);
     connect(m_progressTimer, &QTimer::timeout, this, &VlcPlayerView::updateProgress);
     connect(&m_model, &PlayerModel::stateChanged, this, &VlcPlayerView::stateChanged);
+    // What plays, by the name its caller gave it, beside the status line.
+    const auto showTitle = [this] { m_bar->setTitle(m_model.address().isEmpty() ? QString() : m_model.title()); };
+    connect(&m_model, &PlayerModel::presentationChanged, this, showTitle);
+    connect(&m_model, &PlayerModel::changed, this, showTitle);
+    showTitle();
 
     layoutChildren();
     showStatus();
@@ -58,6 +71,11 @@ VlcPlayerView::VlcPlayerView(VlcSession& session, const PlayerModel& model, QWid
 QWidget* VlcPlayerView::statusOverlay() const
 {
     return m_statusOverlay;
+}
+
+QWidget* VlcPlayerView::fullScreenSign() const
+{
+    return m_sign;
 }
 
 // The engine must stop drawing before the video window goes: a view that goes
@@ -69,6 +87,11 @@ VlcPlayerView::~VlcPlayerView()
     disconnect(&m_model, nullptr, this, nullptr);
     if (m_session)
         m_session->close();
+    // The status line and the sign are the view's own, in full screen too.
+    if (m_frame) {
+        m_statusOverlay->setParent(this);
+        m_sign->setParent(this);
+    }
     delete m_frame;
 }
 
@@ -109,17 +132,23 @@ bool VlcPlayerView::setFullScreen(bool on)
         m_frame = new FullScreenFrame(*this, *m_surface);
         connect(m_frame, &FullScreenFrame::leaveRequested, this, [this] { setFullScreen(false); });
         m_surface->setFocus();
+        // The status line and the sign go with the video, over it.
+        m_statusOverlay->setParent(m_frame);
+        m_sign->setParent(m_frame);
+        m_frame->installEventFilter(this);
     } else {
         m_surface->setFocusPolicy(Qt::ClickFocus);
+        m_statusOverlay->setParent(this);
+        m_sign->setParent(this);
+        m_sign->hide();
         if (m_frame)
             m_frame->release(*this);
         m_frame = nullptr;
         m_bar->raise();
-        if (m_statusOverlay->isVisibleTo(this))
-            m_statusOverlay->raise();
     }
     m_fullScreen = on;
     layoutChildren();
+    showStatus();
     return true;
 }
 
@@ -128,8 +157,19 @@ bool VlcPlayerView::tracksProgress() const
     return m_progressTimer->isActive();
 }
 
+void VlcPlayerView::tellInFullScreen(const QString& text)
+{
+    if (m_fullScreen)
+        m_sign->tell(text);
+}
+
 void VlcPlayerView::stateChanged(int state)
 {
+    if (state == MediaPlayer::Paused)
+        tellInFullScreen(tr("Paused"));
+    else if (state == MediaPlayer::Playing && m_lastState == MediaPlayer::Paused)
+        tellInFullScreen(tr("Playing"));
+    m_lastState = state;
     const bool running = state == MediaPlayer::Playing || state == MediaPlayer::Buffering;
     m_bar->setPlaying(running);
     showStatus();
@@ -148,6 +188,19 @@ void VlcPlayerView::stateChanged(int state)
     }
 }
 
+bool VlcPlayerView::barInView() const
+{
+    if (m_fullScreen)
+        return false;
+    // Counted as seen while most of it lies inside the view's container: the
+    // satellite picture's height leaves two of its pixels below the edge.
+    const QWidget* box = parentWidget();
+    if (!box)
+        return true;
+    const QRect bar = m_bar->geometry().translated(pos());
+    return box->rect().intersected(bar).height() * 2 > bar.height();
+}
+
 void VlcPlayerView::showStatus()
 {
     const QString text = m_session ? m_session->status().text() : QString();
@@ -156,31 +209,36 @@ void VlcPlayerView::showStatus()
     const bool picture = state == MediaPlayer::Playing || state == MediaPlayer::Paused;
     // A notice is seen even over a picture.
     const bool notice = m_session && !m_session->status().notice().isEmpty();
-    // The bar is out of view where the view reaches below its container.
-    const QWidget* box = parentWidget();
-    const bool barSeen = !box || box->rect().contains(geometry().bottomLeft());
-    const QRect was = m_statusOverlay->isVisibleTo(this) ? m_statusOverlay->geometry() : QRect();
+    // Told once: in the bar while it is seen, else over the video.
+    const bool wanted = !text.isEmpty() && (!picture || notice) && !barInView();
+    const bool was = m_statusOverlay->isVisibleTo(m_statusOverlay->parentWidget());
     m_statusOverlay->setText(text);
-    m_statusOverlay->setVisible(!text.isEmpty() && (!picture || notice) && !barSeen);
-    if (m_statusOverlay->isVisibleTo(this)) {
+    if (wanted) {
         placeStatusOverlay();
+        m_statusOverlay->setVisible(true);
         m_statusOverlay->raise();
+    } else {
+        m_statusOverlay->setVisible(false);
     }
     // The line's native window gone from where it was: what lies there (the bar,
     // once it comes into view) is drawn again at once, not left to the window
     // system, which may fill the spot black meanwhile.
-    if (!was.isEmpty() && (!m_statusOverlay->isVisibleTo(this) || m_statusOverlay->geometry() != was))
-        update(was);
+    if (was && !wanted)
+        m_statusOverlay->parentWidget()->update(m_statusOverlay->geometry());
 }
 
-// Along the bottom of the video area, as wide as its text needs.
+// A strip along the bottom of the video, as wide as the video whatever its
+// text: over a picture the engine does not draw again (one that ended, or a
+// still), a line that shrank or moved would leave the spot it left unpainted.
+// In full screen it lies over the full-screen video.
 void VlcPlayerView::placeStatusOverlay()
 {
     const int margin = 8;
-    const int videoHeight = qMax(0, height() - PlayerControlBar::BarHeight);
-    const QSize wanted = m_statusOverlay->sizeHint();
-    const int width = qMin(wanted.width(), qMax(0, this->width() - 2 * margin));
-    m_statusOverlay->setGeometry(margin, qMax(0, videoHeight - wanted.height() - margin), width, wanted.height());
+    const QWidget* area = m_statusOverlay->parentWidget();
+    const int videoHeight = area == this ? qMax(0, height() - PlayerControlBar::BarHeight) : area->height();
+    const int height = m_statusOverlay->sizeHint().height();
+    m_statusOverlay->setGeometry(margin, qMax(0, videoHeight - height - margin), qMax(0, area->width() - 2 * margin),
+                                 height);
 }
 
 void VlcPlayerView::updateProgress()
@@ -221,7 +279,7 @@ void VlcPlayerView::layoutChildren()
     if (!m_fullScreen)
         m_surface->setGeometry(0, 0, width(), barTop);
     // A hidden overlay is placed when it is shown (measuring its text loads a font).
-    if (m_statusOverlay->isVisibleTo(this))
+    if (m_statusOverlay->isVisibleTo(m_statusOverlay->parentWidget()))
         placeStatusOverlay();
 }
 
@@ -229,6 +287,13 @@ bool VlcPlayerView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_surface)
         return surfaceEvent(event) || QWidget::eventFilter(watched, event);
+    if (watched == m_frame && event->type() == QEvent::Resize) {
+        if (m_statusOverlay->parentWidget() == m_frame && m_statusOverlay->isVisibleTo(m_frame))
+            placeStatusOverlay();
+        if (m_sign->parentWidget() == m_frame)
+            m_sign->place();
+        return false;
+    }
     if (event->type() == QEvent::Expose && !m_mapped) {
         auto* handle = static_cast<QWindow*>(watched);
         if (handle->isExposed()) {

@@ -5,6 +5,7 @@
 
 class ElidedLabel;
 class FullScreenFrame;
+class FullScreenSign;
 class PlayerControlBar;
 class PlayerModel;
 class QAction;
@@ -18,11 +19,11 @@ class VlcVideoSurface;
 // screen, for which the video window moves into a full-screen frame. It
 // reflects the player's model and hands the user's commands to the session.
 //
-// The player's status line shows in the control bar; while the bar is pushed out
-// of view (the view reaching below its container), it shows in the video area
-// instead whenever no picture plays there (connecting, reconnecting, a failure,
-// stopped) or a notice is shown. Over the engine's native window that line is a
-// native window of its own.
+// The player's status line shows in the control bar while the bar is seen; while
+// the bar is pushed out of view (most of it below the view's container), and in
+// full screen, it shows over the video instead whenever no picture plays there
+// (connecting, reconnecting, a failure, stopped) or a notice is shown. Over the
+// engine's native window that line is a native window of its own.
 class VlcPlayerView : public QWidget {
     Q_OBJECT
 public:
@@ -37,10 +38,12 @@ public:
 
     PlayerControlBar* controlBar() const { return m_bar; }
     QMenu* contextMenu() const { return m_menu; }
-    // The status line in the video area; shown only while the bar is out of view,
-    // and no picture plays or a notice is shown.
+    // The status line over the video; shown only while the bar is out of view or
+    // in full screen, and no picture plays or a notice is shown.
     QWidget* statusOverlay() const;
     VlcVideoSurface* videoSurface() const { return m_surface; }
+    // The sign over the full-screen video of a pause, a mute, a volume.
+    QWidget* fullScreenSign() const;
     // Whether the bar's time and seek position are being kept up to date.
     bool tracksProgress() const;
 
@@ -60,6 +63,9 @@ private:
     void layoutChildren();
     void updateProgress();
     void showStatus();
+    bool barInView() const;
+    // In full screen, a short sign of what a key or the desktop's controls did.
+    void tellInFullScreen(const QString& text);
     void placeStatusOverlay();
     bool surfaceEvent(QEvent* event);
 
@@ -73,6 +79,8 @@ private:
     VlcVideoSurface* m_surface;
     PlayerControlBar* m_bar;
     ElidedLabel* m_statusOverlay;
+    FullScreenSign* m_sign;
+    int m_lastState = 0;
     // The full-screen window the video is in, while in full screen.
     QPointer<FullScreenFrame> m_frame;
     QMenu* m_menu = nullptr;

@@ -735,6 +735,7 @@ void VlcSession::failed()
             // The server gives the file, so the engine could not make sense of it.
             case HttpStatusCheck::Answer::Present: m_status.setFailure(Failure::Unplayable); break;
             case HttpStatusCheck::Answer::Unreachable: m_status.setFailure(Failure::Unreachable); break;
+            case HttpStatusCheck::Answer::NoAnswer: m_status.setFailure(Failure::NoAnswer); break;
             case HttpStatusCheck::Answer::NoSuchHost: m_status.setFailure(Failure::HostNotFound); break;
             case HttpStatusCheck::Answer::Other: m_status.setFailure(Failure::Unavailable); break;
             }

@@ -159,3 +159,33 @@ TEST_F(SpeedFixture, TwentyEightAloneStays)
     EXPECT_TRUE(playClip(3).endsWith("-28.wmv"));
     EXPECT_EQ(speed.text(), "28");
 }
+
+// The buttons of the channel the player has, and only those, wear a lit edge.
+TEST(LiveChannels, TheButtonsOfThePlayingChannelAreMarked)
+{
+    FakeWindow w;
+    const auto marked = [&] {
+        QStringList names;
+        for (const Live& l : kLive) {
+            for (const char* name : {l.button, l.mini}) {
+                auto* b = w.control<ButtonEx>(name);
+                auto* mark = b->findChild<QWidget*>(QStringLiteral("playingMark"));
+                EXPECT_NE(mark, nullptr) << name;
+                if (mark && mark->isVisibleTo(b)) {
+                    EXPECT_EQ(mark->geometry(), b->rect()) << name;
+                    names << QLatin1String(name);
+                }
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(marked(), QStringList({"DaxmoorLive1", "daxmoor1"})) << "the start-up stream";
+    click(w.control<ButtonEx>("Vimora2"));
+    EXPECT_EQ(marked(), QStringList({"VimoraLive2", "Vimora2"}));
+    emit w.window->clipPanel()->clipClicked(1);
+    EXPECT_EQ(marked(), QStringList());
+    click(w.control<ButtonEx>("VimoraLive4"));
+    EXPECT_EQ(marked(), QStringList({"VimoraLive4", "Vimora4"}));
+    w.fakes.player->close();
+    EXPECT_EQ(marked(), QStringList());
+}

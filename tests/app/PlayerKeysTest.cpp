@@ -164,11 +164,48 @@ TEST_F(KeysFixture, EveryBindingIsAnActionOfTheWindow)
         ASSERT_NE(action, nullptr) << b.action;
         EXPECT_EQ(action->shortcut(), b.key);
         EXPECT_TRUE(w.window->actions().contains(action)) << b.action;
-        EXPECT_EQ(action->autoRepeat(), b.key == QKeySequence(Qt::Key_Up) || b.key == QKeySequence(Qt::Key_Down))
-            << b.action;
+        const QList<QKeySequence> repeating = {QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Down),
+                                               QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right)};
+        EXPECT_EQ(action->autoRepeat(), repeating.contains(b.key)) << b.action;
         keys << b.key.toString();
     }
-    EXPECT_EQ(keys, QStringList({"Space", "F", "Esc", "M", "Up", "Down", "PgDown", "PgUp"}));
+    EXPECT_EQ(keys, QStringList({"Space", "F", "Esc", "M", "Up", "Down", "PgDown", "PgUp", "Left", "Right"}));
+}
+
+TEST_F(KeysFixture, LeftAndRightSeekTenSecondsInARecordedClipOnly)
+{
+    const struct {
+        QString url;
+        MediaPlayer::Progress progress;  // time, length, seekable
+        Qt::Key key;
+        QList<qint64> seeks;
+    } cases[] = {
+        {kClip, {30000, 120000, true}, Qt::Key_Right, {40000}},
+        {kClip, {30000, 120000, true}, Qt::Key_Left, {20000}},
+        {kClip, {4000, 120000, true}, Qt::Key_Left, {0}},
+        {kClip, {115000, 120000, true}, Qt::Key_Right, {120000}},
+        // Nothing to seek in: no length, not seekable, a live stream or station.
+        {kClip, {30000, 0, true}, Qt::Key_Right, {}},
+        {kClip, {30000, 120000, false}, Qt::Key_Right, {}},
+        {kDaxmoor1, {30000, 120000, true}, Qt::Key_Right, {}},
+        {QStringLiteral("mms://radio1.streaming.example/dzrh"), {30000, 120000, true}, Qt::Key_Left, {}},
+    };
+    auto* full = w.control<ButtonEx>("VideoFull");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.toStdString() + " " + QKeySequence(c.key).toString().toStdString() + " at "
+                     + std::to_string(c.progress.timeMs));
+        put({Playing, false, false, 50, c.url, false});
+        player.shownProgress = c.progress;
+        player.seeks.clear();
+        press(full, c.key);
+        EXPECT_EQ(player.seeks, c.seeks);
+    }
+    // The question number's box keeps them for its cursor.
+    put({Playing, false, false, 50, kClip, false});
+    player.shownProgress = {30000, 120000, true};
+    player.seeks.clear();
+    press(w.control<QLineEdit>("QANum"), Qt::Key_Left);
+    EXPECT_TRUE(player.seeks.isEmpty());
 }
 
 TEST_F(KeysFixture, KeysStayWithTheFocusedControlThatUsesThem)

@@ -118,6 +118,45 @@ TEST(SingleInstance, OnTheBusASecondStartBringsTheFirstForwardAndEndsWithZero)
     QDBusConnection::disconnectFromBus(QStringLiteral("single-first"));
 }
 
+// A viewer on the bus holds the runtime directory's place as well: a start
+// without the bus finds it there. And a start on the bus while a viewer without
+// one runs finds that one by its socket, and leaves the bus name free.
+TEST(SingleInstance, AStartWithOrWithoutTheBusFindsTheViewerOfTheOtherKind)
+{
+    const QString address = PrivateBus::address();
+    if (address.isEmpty())
+        GTEST_SKIP() << PrivateBus::error().toStdString();
+    QTemporaryDir runtime;
+    QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("single-both"));
+    {
+        HiddenWindow hidden;
+        SingleInstance first;
+        ASSERT_TRUE(first.claimOn(bus, runtime.path()));
+        EXPECT_TRUE(first.onBus());
+        first.serve(*hidden.w.window);
+        ASSERT_TRUE(hidden.w.window->isHidden());
+
+        const ProgramRun second = runProgram(programEnvironment(QString(), runtime.path()));
+        EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+        EXPECT_TRUE(hidden.w.window->isVisible()) << "the viewer without a bus started a second viewer";
+    }
+    // That viewer has ended: its name goes with it, as with its connection.
+    bus.unregisterService(kService);
+    {
+        HiddenWindow hidden;
+        SingleInstance first;
+        ASSERT_TRUE(first.claimLocally(runtime.path()));
+        first.serve(*hidden.w.window);
+        ASSERT_TRUE(hidden.w.window->isHidden());
+
+        const ProgramRun second = runProgram(programEnvironment(address, runtime.path()));
+        EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+        EXPECT_TRUE(hidden.w.window->isVisible()) << "the viewer on the bus started a second viewer";
+        EXPECT_FALSE(bus.interface()->isServiceRegistered(kService).value());
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("single-both"));
+}
+
 TEST(SingleInstance, AViewerKilledOnTheBusLeavesTheNameFree)
 {
     const QString address = PrivateBus::address();

@@ -214,9 +214,52 @@ TEST(TrayIcon, StartUpAddsTheIconThenItsTip)
     QStringList items;
     for (QAction* a : w.control<QMenu>("mnutray")->actions())
         items << a->objectName() + u' ' + a->text() + u' ' + QString::number(a->isEnabled());
-    EXPECT_EQ(items, QStringList({"mnuTrayLarge &Large Viewer 1", "mnuTrayMedium &Small Viewer 1",
+    EXPECT_EQ(items, QStringList({"mnuTrayPlayPause &Play 1", "mnuTrayMute M&ute 1", "  1",
+                                  "mnuTrayLarge &Large Viewer 1", "mnuTrayMedium &Small Viewer 1",
                                   "mnuTraySmall &Mini Viewer 1", "  1", "mnuTrayQuit Quit 1"}));
-    EXPECT_TRUE(w.control<QMenu>("mnutray")->actions().at(3)->isSeparator());
+    EXPECT_TRUE(w.control<QMenu>("mnutray")->actions().at(2)->isSeparator());
+    EXPECT_TRUE(w.control<QMenu>("mnutray")->actions().at(6)->isSeparator());
+}
+
+// The icon's menu plays, pauses and mutes the player, worded for its state when
+// it opens; the icon's tip names what plays.
+TEST(TrayIcon, TheMenuPlaysAndMutesAndTheTipNamesWhatPlays)
+{
+    FakeWindow w;
+    FakeMediaPlayer& player = *w.fakes.player;
+    auto* menu = w.control<QMenu>("mnutray");
+    auto* playPause = menu->findChild<QAction*>(QStringLiteral("mnuTrayPlayPause"));
+    auto* mute = menu->findChild<QAction*>(QStringLiteral("mnuTrayMute"));
+    const auto opened = [&] {
+        emit menu->aboutToShow();
+        return playPause->text() + (mute->isChecked() ? " muted" : "");
+    };
+    player.setState(MediaPlayer::Playing);
+    EXPECT_EQ(w.fakes.tray.tip, "Elmstead webTV viewer: Daxmoor Live 1");
+    EXPECT_EQ(opened(), "&Pause");
+    playPause->trigger();
+    EXPECT_EQ(player.pauseToggles, 1);
+    player.setState(MediaPlayer::Paused);
+    EXPECT_EQ(opened(), "&Play");
+    mute->trigger();
+    EXPECT_TRUE(player.mute());
+    EXPECT_EQ(opened(), "&Play muted");
+    mute->trigger();
+    EXPECT_FALSE(player.mute());
+
+    player.setURL(QStringLiteral("http://media.elmstead.example/vimora/q/q12/q12-64.wmv"));
+    player.setTitle(QStringLiteral("Question 12"));
+    player.setState(MediaPlayer::Playing);
+    EXPECT_EQ(w.fakes.tray.tip, "Elmstead webTV viewer: Question 12");
+    player.setState(MediaPlayer::Stopped);
+    EXPECT_EQ(w.fakes.tray.tip, "Elmstead webTV viewer");
+    // A long title is cut to the tip's 63 characters.
+    player.setTitle(QString(100, u'x'));
+    player.setState(MediaPlayer::Playing);
+    EXPECT_EQ(w.fakes.tray.tip.size(), 63);
+    player.close();
+    EXPECT_EQ(opened(), "&Play");
+    EXPECT_FALSE(playPause->isEnabled()) << "nothing to play";
 }
 
 TEST(TrayIcon, QuitInTheIconsMenuExitsAsSaradoDoes)

@@ -22,6 +22,7 @@
 #include "support/TestSupport.h"
 #include "web/BrowserPane.h"
 #include "widgets/ButtonEx.h"
+#include "widgets/LitEdge.h"
 
 #include <QAction>
 #include <QDBusConnection>
@@ -233,6 +234,75 @@ TEST_P(FullScreen, AndBackTwentyTimesFromEachLayoutByEveryWay)
 INSTANTIATE_TEST_SUITE_P(UnderAWindowManagerAndWithout, FullScreen, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "WindowManager" : "BareServer"; });
 
+// The player's status line is told once: in its control bar while the bar is
+// seen, over the video while it is not; and there as one painted strip, also
+// once a long notice has given way to a short line over a stopped player.
+class StatusLine : public OnDesktop, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(StatusLine, ToldOnceAndPaintedWhole)
+{
+    const bool windowManager = GetParam();
+    start(windowManager, windowManager);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    m_shell.fails = true;
+    QWidget* overlay = player->playerView()->statusOverlay();
+    PlayerControlBar* bar = player->playerView()->controlBar();
+    const QString notice = QStringLiteral("No web browser could be opened for vimora.freehost.example");
+    const auto overlayShown = [&] {
+        return overlay->isVisible() && overlay->windowHandle() && Desktop::viewable(overlay->windowHandle());
+    };
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+
+    // The bar in view, whole or but for its last two pixels (the satellite
+    // picture's height): the bar alone says it.
+    click("ControlsShow");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->view()->height() == 412; }, 5000));
+    click("Homepage");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return bar->status() == notice; }, 5000));
+    QTest::qWait(500);
+    EXPECT_FALSE(overlayShown()) << "said twice, with the bar in view";
+    click("SatPic");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->view()->height() == 414; }, 5000));
+    player->stop();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return bar->status() == "Stopped"; }, 5000));
+    QTest::qWait(500);
+    EXPECT_FALSE(overlayShown()) << "said twice, with the bar but for two pixels in view";
+
+    // The bar out of view: over the video, a long notice and then the short
+    // line, which leaves nothing of the notice's place unpainted.
+    click("ControlsHide");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return overlayShown() && overlay->property("text") == "Stopped"; }, 5000));
+    click("Homepage");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return overlayShown() && overlay->property("text") == notice; }, 5000));
+    QTest::qWait(500);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return overlay->property("text") == "Stopped"; }, 15000));
+    QTest::qWait(700);
+    ASSERT_TRUE(overlayShown());
+    const QRect videoInWindow(video()->mapTo(window.get(), QPoint(0, 0)), video()->size());
+    const QRect row(videoInWindow.left() + 8, overlay->mapTo(window.get(), QPoint(0, 0)).y() + 2,
+                    videoInWindow.width() - 16, overlay->height() - 4);
+    const double black = ScreenPixels::shareOf(ScreenPixels::of(window.get(), row), qRgb(0, 0, 0));
+    EXPECT_LT(black, 0.05) << "an unpainted patch beside the text";
+    EXPECT_GT(pictureShare(overlay), 0.9);
+
+    // In full screen, over the full-screen video; back in the window after.
+    click("DaxmoorLive1");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing() && !overlayShown(); }, 30000));
+    ASSERT_TRUE(Desktop::key("f"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->fullScreen() && video()->window() != window.get(); }, 5000));
+    player->showNotice(notice);
+    EXPECT_TRUE(
+        TestSupport::waitFor([&] { return overlayShown() && Desktop::liesInside(overlay, video()->window()); }, 5000));
+    ASSERT_TRUE(Desktop::key("Escape"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !player->fullScreen(); }, 5000));
+    EXPECT_TRUE(
+        TestSupport::waitFor([&] { return overlayShown() && Desktop::liesInside(overlay, window.get()); }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderAWindowManagerAndWithout, StatusLine, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WindowManager" : "BareServer"; });
+
 class UnderAWindowManager : public OnDesktop {
 protected:
     void SetUp() override { start(true, false); }
@@ -271,6 +341,47 @@ TEST_F(UnderAWindowManager, TheBackgroundDragsTheWindowOnlyWhileTheButtonIsHeld)
     ASSERT_TRUE(TestSupport::waitFor([&] { return input.state() == QProcess::NotRunning; }, 5000));
     EXPECT_TRUE(TestSupport::waitFor([&] { return place() - before == QPoint(80, 60); }, 3000))
         << "moved by " << (place() - before).x() << ", " << (place() - before).y();
+}
+
+// A window on screen stays there when a notification area appears, also after
+// the window manager minimised and restored it (as a taskbar does), and while
+// the area goes and comes back twice: only the taskbar entry goes.
+TEST_F(UnderAWindowManager, AShownWindowStaysShownWhenANotificationAreaAppears)
+{
+    ASSERT_TRUE(taskbarEntry());
+    click("MinimizeButton");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !Desktop::viewable(window->windowHandle()); }, 5000));
+    QTest::qWait(700);
+    // The taskbar's click: the window manager is asked to activate the window.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("windowactivate"), QString::number(window->winId())}),
+              0);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000));
+    QTest::qWait(700);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(s_desktop->startNotificationArea()) << round;
+        ASSERT_TRUE(TestSupport::waitFor([&] { return m_tray.isAvailable() && !taskbarEntry(); }, 5000)) << round;
+        // Long enough for the window manager to let the window go and take it again.
+        QTest::qWait(1500);
+        EXPECT_TRUE(windowShown()) << "the window went into the icon, round " << round;
+        ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000)) << round;
+        ASSERT_TRUE(s_desktop->stopNotificationArea()) << round;
+        ASSERT_TRUE(TestSupport::waitFor([&] { return !m_tray.isAvailable() && taskbarEntry(); }, 5000)) << round;
+        QTest::qWait(1000);
+        EXPECT_TRUE(windowShown()) << round;
+    }
+    // Hidden to the icon by the user, and brought back by its click: on screen to stay.
+    ASSERT_TRUE(s_desktop->startNotificationArea());
+    ASSERT_TRUE(TestSupport::waitFor([&] { return m_tray.isAvailable() && !taskbarEntry() && windowShown(); }, 5000));
+    QTest::qWait(1000);
+    click("MinimizeButton");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000));
+    auto* icon = m_tray.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(Desktop::clickAt(icon->geometry().center()));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000));
+    QTest::qWait(1500);
+    EXPECT_TRUE(windowShown());
 }
 
 class WithNotificationArea : public OnDesktop {
@@ -433,6 +544,41 @@ TEST_F(WithNotificationArea, StopStopsTheQuestionSeries)
     EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
 }
 
+// Stop is offered for a run started by a typed number, and stops it, the
+// second time as the first.
+TEST_F(WithNotificationArea, StopStopsASeriesStartedByATypedNumberEveryTime)
+{
+    const auto served = [&](int n) {
+        return s_server->log().contains(
+            QStringLiteral("GET http://media.elmstead.example/vimora/q/q%1/q%1-64.wmv ").arg(n));
+    };
+    auto* box = control<QLineEdit>("QANum");
+    auto* stop = control<ButtonEx>("QAStop");
+    EXPECT_FALSE(stop->Enabled()) << "no run to stop";
+    for (const char* number : {"5", "20"}) {
+        SCOPED_TRACE(number);
+        const int n = QByteArray(number).toInt();
+        ASSERT_TRUE(RealPointer::click(box));
+        ASSERT_TRUE(Desktop::key("ctrl+a"));
+        for (const char* digit = number; *digit; ++digit)
+            ASSERT_TRUE(Desktop::key(QByteArray(1, *digit).constData()));
+        ASSERT_TRUE(TestSupport::waitFor([&] { return served(n) && playing() && box->text() == number; }, 30000))
+            << box->text().toStdString() << "\n"
+            << s_server->log().toStdString();
+        EXPECT_TRUE(stop->Enabled());
+        click("QAStop");
+        ASSERT_TRUE(TestSupport::waitFor(
+            [&] { return box->text() == "0" && player->playState() == MediaPlayer::Stopped; }, 10000))
+            << box->text().toStdString();
+        EXPECT_FALSE(stop->Enabled());
+        EXPECT_TRUE(control<ButtonEx>("QAContPlay")->Enabled());
+        EXPECT_FALSE(window->questionSeries()->running());
+    }
+    QTest::qWait(2000);
+    EXPECT_FALSE(served(21)) << s_server->log().toStdString();
+    EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
+}
+
 TEST_F(WithNotificationArea, NoWebBrowserIsSaidOverTheVideo)
 {
     m_shell.fails = true;
@@ -449,6 +595,84 @@ TEST_F(WithNotificationArea, NoWebBrowserIsSaidOverTheVideo)
     EXPECT_GT(pictureShare(overlay), 0.9);
     EXPECT_EQ(m_shell.opened.size(), 1);
     EXPECT_TRUE(playing()) << "the player plays on";
+}
+
+// The live button of the channel that plays, and only that one, shows a lit
+// edge over its skin on the screen.
+TEST_F(WithNotificationArea, ThePlayingChannelsButtonIsLitOnTheScreen)
+{
+    const auto lit = [&](const char* name) {
+        const QWidget* b = control(name);
+        // The middle of the button's top edge, below the rounded corners.
+        const QRect edge(b->mapTo(window.get(), QPoint(b->width() / 2 - 4, 0)), QSize(8, 2));
+        return ScreenPixels::shareOf(ScreenPixels::of(window.get(), edge), LitEdge::Colour.rgb()) > 0.8;
+    };
+    ASSERT_TRUE(TestSupport::waitFor([&] { return lit("DaxmoorLive1"); }, 5000)) << "the start-up channel";
+    EXPECT_FALSE(lit("VimoraLive2"));
+    click("VimoraLive2");
+    EXPECT_TRUE(TestSupport::waitFor([&] { return lit("VimoraLive2") && !lit("DaxmoorLive1"); }, 5000));
+    emit window->clipPanel()->clipClicked(1);
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !lit("VimoraLive2") && !lit("DaxmoorLive1"); }, 5000));
+}
+
+// In full screen, where no control bar is seen, Space, M, Up and Down each
+// show a short sign over the video that goes again by itself.
+TEST_F(WithNotificationArea, KeysInFullScreenShowAShortSign)
+{
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+    QWidget* sign = player->playerView()->fullScreenSign();
+    const auto signShown = [&](const QString& text) {
+        return sign->isVisible() && sign->windowHandle() && Desktop::viewable(sign->windowHandle())
+               && Desktop::liesInside(sign, video()->window()) && sign->property("text").toString() == text
+               && pictureShare(sign) > 0.9;
+    };
+    // Not outside full screen: the bar says it there.
+    ASSERT_TRUE(Desktop::key("m"));
+    QTest::qWait(300);
+    EXPECT_FALSE(sign->isVisible());
+    ASSERT_TRUE(Desktop::key("m"));
+    ASSERT_TRUE(Desktop::key("f"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->fullScreen() && video()->window() != window.get(); }, 5000));
+    QTest::qWait(500);
+    const struct {
+        const char* key;
+        QString text;
+    } keys[] = {{"space", "Paused"}, {"space", "Playing"},  {"m", "Muted"},
+                {"m", "Sound on"},   {"Up", "Volume 55 %"}, {"Down", "Volume 50 %"}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        ASSERT_TRUE(Desktop::key(k.key));
+        EXPECT_TRUE(TestSupport::waitFor([&] { return signShown(k.text); }, 3000))
+            << sign->property("text").toString().toStdString();
+        QTest::qWait(300);
+    }
+    EXPECT_TRUE(TestSupport::waitFor([&] { return !sign->isVisible(); }, 3000)) << "the sign stays";
+    ASSERT_TRUE(Desktop::key("Escape"));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !player->fullScreen(); }, 5000));
+}
+
+// Left and Right move a recorded clip 10 s back and forth; a live stream
+// stays where it is.
+TEST_F(WithNotificationArea, LeftAndRightSeekInARecordedClip)
+{
+    emit window->clipPanel()->clipClicked(1);
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing() && player->clipProgress().seekable; }, 30000));
+    const auto at = [&] { return player->progress().timeMs; };
+    ASSERT_TRUE(TestSupport::waitFor([&] { return at() > 1000; }, 10000));
+    qint64 before = at();
+    ASSERT_TRUE(Desktop::key("Right"));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return at() >= before + 9000 && at() < before + 15000; }, 5000)) << at();
+    before = at();
+    ASSERT_TRUE(Desktop::key("Left"));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return at() <= before - 8000 && at() > before - 12000; }, 5000)) << at();
+
+    click("DaxmoorLive1");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
+    before = at();
+    ASSERT_TRUE(Desktop::key("Right"));
+    QTest::qWait(1000);
+    EXPECT_LT(at(), before + 5000);
+    EXPECT_TRUE(playing());
 }
 
 // The desktop's media controls on the real window and player: a client on the
@@ -560,8 +784,8 @@ TEST_F(MediaControls, RaiseBringsTheWindowBackFromTheIconAndQuitIsTheExit)
     EXPECT_TRUE(TestSupport::waitFor([&] { return m_windows.exitCodes == QList<int>{1}; }, 5000));
 }
 
-// Two starts of the real program on the desktop: the second brings the first
-// back from the notification area and ends with 0.
+// Starts of the real program on the desktop: each later one, on the session bus
+// or without it, brings the first back from the notification area and ends with 0.
 class TwoStarts : public ::testing::Test {
 protected:
     static QString xdotool(const QStringList& arguments)
@@ -585,7 +809,7 @@ protected:
     }
 };
 
-TEST_F(TwoStarts, TheSecondBringsTheFirstBackFromTheIconAndEndsWithZero)
+TEST_F(TwoStarts, LaterStartsWithAndWithoutTheBusBringTheFirstBackAndEndWithZero)
 {
     for (const char* tool : {"xdotool", "openbox", "trayer"}) {
         if (!installed(tool))
@@ -627,6 +851,27 @@ TEST_F(TwoStarts, TheSecondBringsTheFirstBackFromTheIconAndEndsWithZero)
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(TestSupport::waitFor([&] { return Desktop::viewable(id); }, 5000)) << "the first came back";
     EXPECT_EQ(first.state(), QProcess::Running);
+
+    // A start without the session bus (a terminal of another session, say)
+    // finds the same viewer.
+    QTest::qWait(1000);
+    xdotool({QStringLiteral("windowminimize"), QString::number(id)});
+    ASSERT_TRUE(TestSupport::waitFor([&] { return !Desktop::viewable(id); }, 5000));
+    QTest::qWait(1000);
+    QProcessEnvironment noBus = env;
+    noBus.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QProcess third;
+    third.setProcessEnvironment(noBus);
+    third.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    third.start(QStringLiteral(VIMORA_PROGRAM), {});
+    const bool thirdEnded = TestSupport::waitFor([&] { return third.state() == QProcess::NotRunning; }, 20000);
+    if (!thirdEnded) {
+        third.kill();
+        third.waitForFinished(5000);
+    }
+    EXPECT_TRUE(thirdEnded) << "a second viewer runs";
+    EXPECT_EQ(third.exitCode(), 0);
+    EXPECT_TRUE(TestSupport::waitFor([&] { return Desktop::viewable(id); }, 5000)) << "the first came back";
 
     first.terminate();
     first.waitForFinished(5000);

@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using TestSupport::waitFor;
 using Event = VlcSession::EngineEvent;
@@ -71,6 +73,8 @@ TEST(PlayerStatusLine, WordsWhatThePlayerDoesAndWhatFailed)
         // Why a clip cannot be played, where the server's answer tells.
         {MediaPlayer::Stopped, -1, 0, Failure::Unreachable, "Quorvia 12", clip, false,
          "Cannot play: Quorvia 12 (server not reached)"},
+        {MediaPlayer::Stopped, -1, 0, Failure::NoAnswer, "Quorvia 12", clip, false,
+         "Cannot play: Quorvia 12 (no answer from the server)"},
         {MediaPlayer::Stopped, -1, 0, Failure::HostNotFound, "Quorvia 12", clip, false,
          "Cannot play: Quorvia 12 (address not found)"},
         {MediaPlayer::Stopped,
@@ -104,31 +108,73 @@ TEST(PlayerStatusLine, TheServersAnswerTellsWhyAClipFailed)
     struct Case {
         int status;
         QNetworkReply::NetworkError error;
+        bool sent;  // the request went out on an accepted connection
         Answer answer;
     };
     const Case cases[] = {
-        {200, QNetworkReply::NoError, Answer::Present},
-        {206, QNetworkReply::NoError, Answer::Present},
-        {404, QNetworkReply::ContentNotFoundError, Answer::Missing},
-        {410, QNetworkReply::ContentGoneError, Answer::Missing},
-        // A proxy that could not reach the server answers for it.
-        {502, QNetworkReply::UnknownServerError, Answer::Unreachable},
-        {504, QNetworkReply::UnknownServerError, Answer::Unreachable},
-        {403, QNetworkReply::ContentAccessDenied, Answer::Other},
-        {500, QNetworkReply::InternalServerError, Answer::Other},
-        {302, QNetworkReply::TooManyRedirectsError, Answer::Other},
-        // No answer at all.
-        {0, QNetworkReply::ConnectionRefusedError, Answer::Unreachable},
-        {0, QNetworkReply::ProxyConnectionRefusedError, Answer::Unreachable},
-        {0, QNetworkReply::OperationCanceledError, Answer::Unreachable},
-        {0, QNetworkReply::RemoteHostClosedError, Answer::Unreachable},
-        {0, QNetworkReply::HostNotFoundError, Answer::NoSuchHost},
-        {0, QNetworkReply::ProtocolUnknownError, Answer::Other},
+        {200, QNetworkReply::NoError, true, Answer::Present},
+        {206, QNetworkReply::NoError, true, Answer::Present},
+        {404, QNetworkReply::ContentNotFoundError, true, Answer::Missing},
+        {410, QNetworkReply::ContentGoneError, true, Answer::Missing},
+        // A proxy that could not reach the server answers for it; one that
+        // reached it and waited in vain says so.
+        {502, QNetworkReply::UnknownServerError, true, Answer::Unreachable},
+        {504, QNetworkReply::UnknownServerError, true, Answer::NoAnswer},
+        {403, QNetworkReply::ContentAccessDenied, true, Answer::Other},
+        {500, QNetworkReply::InternalServerError, true, Answer::Other},
+        {302, QNetworkReply::TooManyRedirectsError, true, Answer::Other},
+        // Not reached: refused, its name unknown, no connection in time.
+        {0, QNetworkReply::ConnectionRefusedError, false, Answer::Unreachable},
+        {0, QNetworkReply::ProxyConnectionRefusedError, false, Answer::Unreachable},
+        {0, QNetworkReply::OperationCanceledError, false, Answer::Unreachable},
+        {0, QNetworkReply::TimeoutError, false, Answer::Unreachable},
+        {0, QNetworkReply::RemoteHostClosedError, false, Answer::Unreachable},
+        {0, QNetworkReply::HostNotFoundError, false, Answer::NoSuchHost},
+        // Reached, the request taken, and then nothing in time, or the
+        // connection closed without a word.
+        {0, QNetworkReply::OperationCanceledError, true, Answer::NoAnswer},
+        {0, QNetworkReply::TimeoutError, true, Answer::NoAnswer},
+        {0, QNetworkReply::RemoteHostClosedError, true, Answer::NoAnswer},
+        {0, QNetworkReply::ProtocolUnknownError, false, Answer::Other},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.status << " " << c.error);
-        EXPECT_EQ(HttpStatusCheck::answerFor(c.status, c.error), c.answer);
+        SCOPED_TRACE(testing::Message() << c.status << " " << c.error << " sent " << c.sent);
+        EXPECT_EQ(HttpStatusCheck::answerFor(c.status, c.error, c.sent), c.answer);
     }
+}
+
+// The check on real sockets: a port where nothing listens is not reached; a
+// server that takes the connection and the request and then says nothing gives
+// no answer.
+TEST(HttpStatusCheckOnSockets, ASilentServerIsNotOneOutOfReach)
+{
+    qunsetenv("http_proxy");
+    quint16 closed = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closed = probe.serverPort();
+    }
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> taken;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (QTcpSocket* s = silent.nextPendingConnection())
+            taken << s;  // read nothing, answer nothing
+    });
+    const auto ask = [](const QString& url) {
+        HttpStatusCheck check;
+        std::optional<HttpStatusCheck::Answer> answer;
+        QObject::connect(&check, &HttpStatusCheck::answered, [&](HttpStatusCheck::Answer a) { answer = a; });
+        check.check(url);
+        waitFor([&] { return answer.has_value(); }, HttpStatusCheck::TimeoutMs + 10000);
+        return answer;
+    };
+    EXPECT_EQ(ask(QStringLiteral("http://127.0.0.1:%1/vimora/a.wmv").arg(closed)),
+              HttpStatusCheck::Answer::Unreachable);
+    EXPECT_EQ(ask(QStringLiteral("http://127.0.0.1:%1/vimora/a.wmv").arg(silent.serverPort())),
+              HttpStatusCheck::Answer::NoAnswer);
+    EXPECT_FALSE(taken.isEmpty());
 }
 
 TEST(PlayerStatusLine, LiveStreamsAndUnknownLengthsShowOnlyTheTimePlayed)
@@ -340,6 +386,25 @@ protected:
     QWidget box;
 };
 
+// Beside the status line the bar names what plays, as its caller calls it;
+// nothing once the player is closed.
+TEST_F(Notice, TheBarNamesWhatPlays)
+{
+    PlayerControlBar* bar = player->playerView()->controlBar();
+    EXPECT_EQ(bar->title(), "");
+    player->setURL(QStringLiteral("http://live.daxmoor.example/live2.asx"));
+    player->setTitle(QStringLiteral("Daxmoor Live 2"));
+    EXPECT_EQ(bar->title(), "Daxmoor Live 2");
+    engine(Event::Playing);
+    player->setURL(QStringLiteral("http://media.elmstead.example/vimora/q/q123/q123-64.wmv"));
+    player->setTitle(QStringLiteral("Question 123"));
+    EXPECT_EQ(bar->title(), "Question 123");
+    player->stop();
+    EXPECT_EQ(bar->title(), "Question 123") << "stopped, the address is still the player's";
+    player->close();
+    EXPECT_EQ(bar->title(), "");
+}
+
 TEST_F(Notice, IsSeenOverThePictureForItsTimeThenThePlayersLineReturns)
 {
     const QString notice = QStringLiteral("No web browser could be opened for www.daxmoor.example");
@@ -423,6 +488,26 @@ TEST(PlayerStatusWithEngine, AMissingFileSaysSoAndAGoodClipSaysPlaying)
     EXPECT_TRUE(waitFor([&] { return player.model().showsVideo(); }, 5000));
     player.close();
     EXPECT_FALSE(player.model().showsVideo());
+    qunsetenv("http_proxy");
+}
+
+// A server that takes the request and answers long after the player has given
+// up is one that does not answer, not one out of reach.
+TEST(PlayerStatusWithEngine, AServerThatDoesNotAnswerInTimeIsSaid)
+{
+    SampleServer server;
+    ASSERT_TRUE(server.start({QStringLiteral("--slow-seconds"), QStringLiteral("30")})) << server.error().toStdString();
+    qputenv("http_proxy", server.proxyUrl().toUtf8());
+    VlcMediaPlayer player({QStringLiteral("--vout=dummy"), QStringLiteral("--aout=dummy")});
+    player.session()->setOpeningTimeout(3000);
+    player.view()->resize(496, 412);
+    player.view()->show();
+    player.setURL(QStringLiteral("http://media.elmstead.example/vimora/vu/_slow/vu3/vu3-64.wmv"));
+    player.setTitle(QStringLiteral("A debate"));
+    PlayerControlBar* bar = player.playerView()->controlBar();
+    EXPECT_TRUE(waitFor([&] { return bar->status() == "Cannot play: A debate (no answer from the server)"; }, 30000))
+        << bar->status().toStdString();
+    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
     qunsetenv("http_proxy");
 }
 

@@ -146,7 +146,7 @@ TEST_F(SeriesFixture, StartsIdle)
 {
     EXPECT_EQ(box.text(), "0");
     EXPECT_TRUE(contPlay.Enabled());
-    EXPECT_TRUE(stop.Enabled());
+    EXPECT_FALSE(stop.Enabled()) << "no run to stop";
     EXPECT_EQ(box.toolTip(), "Enter Question Number you want to start watching (1-645 only)");
     settle();
     EXPECT_TRUE(played.isEmpty());
@@ -172,7 +172,41 @@ TEST_F(SeriesFixture, ContinuousPlayRunsOneTwoThreeToTheEnd)
     EXPECT_EQ(series.QuestionNumber, 646);
     EXPECT_EQ(maxDepth, 1) << "the passes' own writes start no nested run";
     EXPECT_EQ(series.depth(), 0);
-    EXPECT_FALSE(contPlay.Enabled()) << "only QAStop enables it again";
+    // Past the last question no run is left: Stop goes grey, and the series
+    // can be started again.
+    EXPECT_FALSE(stop.Enabled());
+    EXPECT_TRUE(contPlay.Enabled());
+}
+
+// Stop is offered whenever a run goes, however it started, and one click ends
+// them all, the second time as the first.
+TEST_F(SeriesFixture, StopIsOfferedForEveryRunAndStopsEachTime)
+{
+    hook = [](const QString& key) { return key != "q6" && key != "q21" && key != "q2"; };
+    for (const QString& start : {QStringLiteral("5"), QStringLiteral("20"), QStringLiteral("QAContPlay")}) {
+        SCOPED_TRACE(start.toStdString());
+        played.clear();
+        if (start == "QAContPlay")
+            emit contPlay.Click();
+        else
+            type(start);
+        settle();
+        ASSERT_FALSE(played.isEmpty());
+        EXPECT_TRUE(series.running());
+        EXPECT_TRUE(stop.Enabled());
+        EXPECT_EQ(contPlay.Enabled(), start != "QAContPlay");
+        emit stop.Click();
+        settle();
+        EXPECT_FALSE(series.running());
+        EXPECT_FALSE(stop.Enabled());
+        EXPECT_TRUE(contPlay.Enabled());
+        EXPECT_EQ(box.text(), "0");
+        EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+    }
+    // A number past the last question starts no run: nothing to stop.
+    type("700");
+    settle();
+    EXPECT_FALSE(stop.Enabled());
 }
 
 TEST_F(SeriesFixture, TypingDuringAWaitJumpsKeystrokeByKeystroke)
