@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -198,7 +199,10 @@ TEST_F(KeysFixture, LeftAndRightSeekTenSecondsInARecordedClipOnly)
         player.shownProgress = c.progress;
         player.seeks.clear();
         press(full, c.key);
-        EXPECT_EQ(player.seeks, c.seeks);
+        // As vectors: Qt's own comparison hands a null pointer to memcmp when
+        // an empty list that never held anything meets a cleared one.
+        EXPECT_EQ(std::vector<qint64>(player.seeks.begin(), player.seeks.end()),
+                  std::vector<qint64>(c.seeks.begin(), c.seeks.end()));
     }
     // The question number's box keeps them for its cursor.
     put({Playing, false, false, 50, kClip, false});

@@ -699,6 +699,7 @@ public:
         auto* process = new QProcess;
         m_processes << process;
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        TestSupport::endWithThisProcess(*process);
         process->start(program, arguments);
         return process->waitForStarted(5000) && !process->waitForFinished(500);
     }

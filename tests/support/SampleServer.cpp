@@ -30,6 +30,7 @@ bool SampleServer::start(const QStringList& options)
                                        QStringLiteral("0"), QStringLiteral("--log"), m_log}
                            + options);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    TestSupport::endWithThisProcess(m_process);
     m_process.start();
     if (!m_process.waitForStarted(10000) || !TestSupport::waitFor([&] { return m_process.canReadLine(); }, 15000)) {
         m_error = QStringLiteral("the server did not start");

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QProcess;
+
 namespace TestSupport {
 
 // Runs the event loop until the condition holds or the timeout (ms) passes;
@@ -11,5 +13,10 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
 
 // A scratch directory that lives for the test program's run.
 QString tempDir();
+
+// Has the process (a server a test starts, not yet started) killed when the
+// test program ends, however it ends: a test program that dies must not leave
+// its servers running, holding its output open.
+void endWithThisProcess(QProcess& process);
 
 }  // namespace TestSupport
