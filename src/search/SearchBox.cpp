@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -123,6 +124,12 @@ SearchBox::SearchBox(QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A narrow bar in the box's own colours.
+    m_list->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: #101A2B; width: 7px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: #3A5A8A; min-height: 14px; border-radius: 3px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     // The keys stay in the line: Up and Down move through the results from there.
     m_list->setFocusPolicy(Qt::NoFocus);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { activate(index.row()); });
