@@ -145,6 +145,11 @@ SearchBox::SearchBox(QWidget* parent)
     layout->addWidget(m_list, 1);
 
     connect(m_query, &QLineEdit::textChanged, this, &SearchBox::search);
+    // The keys gone elsewhere (Tab, a click on a text box), the box goes too.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isVisible() && !isAncestorOf(now))
+            hide();
+    });
     hide();
 }
 

@@ -14,8 +14,8 @@ class SearchResults;
 // The search box: a line to type into, the results as they are typed (the
 // first SearchIndex::DefaultLimit of them, and how many there are), Up and
 // Down to move among them, Enter or a click to go to one. Esc closes it and
-// gives the keys back to the control that had them. A native window, so that
-// it lies over the video.
+// gives the keys back to the control that had them; the keys taken elsewhere
+// close it too. A native window, so that it lies over the video.
 class SearchBox : public QFrame {
     Q_OBJECT
 public:

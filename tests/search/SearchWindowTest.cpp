@@ -100,6 +100,19 @@ TEST_F(SearchFixture, DoesNotOpenInFullScreenNorTakeATextBoxsKeys)
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(qaNum->text(), QStringLiteral("/"));
 
+    // The question box keeps the keys for its text; Tab away from the box closes it.
+    QuestionBox* tanong = w.window->tanong();
+    tanong->setVisible(true);
+    tanong->setFocus();
+    key(Qt::Key_F, Qt::ControlModifier);
+    key(Qt::Key_Slash);
+    EXPECT_FALSE(box->isVisible());
+    w.window->setFocus();
+    key(Qt::Key_Slash);
+    ASSERT_TRUE(box->isVisible());
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(box->isVisible());
+
     w.window->setFocus();
     player.setFullScreen(true);
     key(Qt::Key_F, Qt::ControlModifier);
