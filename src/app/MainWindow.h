@@ -26,7 +26,6 @@ class QTimer;
 class QuestionBox;
 class QuestionSeries;
 class SearchActivation;
-class SearchBox;
 class SearchIndexBuilder;
 class SearchOpening;
 class TopicLoader;
@@ -63,7 +62,6 @@ public:
         QuestionSeries* series = nullptr;
         std::unique_ptr<TrayHook> trayHook;
         SearchIndexBuilder* searchIndex = nullptr;
-        SearchBox* searchBox = nullptr;
         SearchOpening* searchOpening = nullptr;
         std::unique_ptr<SearchActivation> searchActivation;
     };

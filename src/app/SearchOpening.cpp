@@ -55,11 +55,10 @@ QIcon magnifier(int size)
 
 }  // namespace
 
-SearchOpening::SearchOpening(const Window& window, SearchBox& box, SearchIndexBuilder& builder, MediaPlayer& player,
+SearchOpening::SearchOpening(const Window& window, SearchIndexBuilder& builder, MediaPlayer& player,
                              const QList<QWidget*>& keyKeepers)
     : QObject(&window.window)
     , m_w(window)
-    , m_box(box)
     , m_builder(builder)
     , m_player(player)
 {
@@ -104,7 +103,18 @@ void SearchOpening::open()
         return;
     // A box opened before the window was first shown asks for the index now.
     m_builder.start();
-    m_box.open(area());
+    box().open(area());
+}
+
+SearchBox& SearchOpening::box()
+{
+    if (!m_box) {
+        m_box = new SearchBox(&m_w.window);
+        m_box->setIndex(m_builder.index());
+        connect(&m_builder, &SearchIndexBuilder::built, m_box, &SearchBox::setIndex);
+        connect(m_box, &SearchBox::activated, this, &SearchOpening::activated);
+    }
+    return *m_box;
 }
 
 void SearchOpening::placeButton()
@@ -130,8 +140,8 @@ bool SearchOpening::eventFilter(QObject* watched, QEvent* event)
         // A layout ends by sizing the window, with its controls in place.
         if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
             placeButton();
-            if (m_box.isVisible())
-                m_box.setGeometry(area());
+            if (m_box && m_box->isVisible())
+                m_box->setGeometry(area());
         }
         return false;
     }

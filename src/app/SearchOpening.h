@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QRect>
 
+#include "search/SearchItem.h"
+
 class MediaPlayer;
 class QAbstractButton;
 class SearchBox;
@@ -16,9 +18,10 @@ class QWidget;
 // The box lies over the clip panel and its title where the layout shows them
 // (the large and small viewers), else over the video (the mini viewer).
 //
-// The index is built once the window has been shown, after the start-up's
-// first round of events; a box opened before that asks for it at once and
-// fills as soon as it comes.
+// Nothing of the box is made before it first opens, so the window's start
+// pays only for the magnifier. The index is built once the window has been
+// shown, after the start-up's first round of events; a box opened before that
+// asks for it at once and fills as soon as it comes.
 class SearchOpening : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +35,7 @@ public:
         QWidget& questionButton;
     };
 
-    SearchOpening(const Window& window, SearchBox& box, SearchIndexBuilder& builder, MediaPlayer& player,
+    SearchOpening(const Window& window, SearchIndexBuilder& builder, MediaPlayer& player,
                   const QList<QWidget*>& keyKeepers);
 
     // Opens the box where the layout wants it, unless the player is in full screen.
@@ -40,6 +43,12 @@ public:
     // Where the box lies in the layout the window has now, in its coordinates.
     QRect area() const;
     QAbstractButton* button() const { return m_button; }
+    // The box, made now if it has not been yet.
+    SearchBox& box();
+
+signals:
+    // A result was chosen in the box.
+    void activated(const SearchItem& item);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,7 +57,7 @@ private:
     void placeButton();
 
     Window m_w;
-    SearchBox& m_box;
+    SearchBox* m_box = nullptr;
     SearchIndexBuilder& m_builder;
     MediaPlayer& m_player;
     QAbstractButton* m_button = nullptr;

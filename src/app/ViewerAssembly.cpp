@@ -25,7 +25,6 @@
 #include "playback/LiveChannels.h"
 #include "playback/MediaPlayer.h"
 #include "playback/QuestionSeries.h"
-#include "search/SearchBox.h"
 #include "search/SearchCatalogue.h"
 #include "search/SearchIndexBuilder.h"
 #include "web/InternetCache.h"
@@ -180,21 +179,19 @@ private:
         auto* builder = new SearchIndexBuilder(
             [] { return SearchIndex(SearchCatalogue::items(Catalogue::instance()), QuestionSeries::LastQuestion); },
             window);
-        auto* box = new SearchBox(window);
-        QObject::connect(builder, &SearchIndexBuilder::built, box, &SearchBox::setIndex);
         ClipPanel& panel = *m_window.clipPanel();
-        m_helpers.searchOpening = new SearchOpening(
+        auto* opening = new SearchOpening(
             {*window, *panel.title(), panel, m_controls.widget(ControlName::WMPnBrowserBox),
              m_controls.widget(ControlName::DisplayQuestion)},
-            *box, *builder, *m_platform.player, {m_platform.webBrowser1, m_platform.webBrowser2, window->tanong()});
+            *builder, *m_platform.player, {m_platform.webBrowser1, m_platform.webBrowser2, window->tanong()});
         m_helpers.searchActivation = std::make_unique<SearchActivation>(
             SearchActivation::Targets{*m_helpers.topics, *m_helpers.topicStrip, *m_helpers.bible, *m_helpers.links,
                                       panel, *m_helpers.activation, *m_helpers.live, *m_helpers.state});
         SearchActivation* activation = m_helpers.searchActivation.get();
-        QObject::connect(box, &SearchBox::activated, window,
+        QObject::connect(opening, &SearchOpening::activated, window,
                          [activation](const SearchItem& item) { activation->activate(item); });
         m_helpers.searchIndex = builder;
-        m_helpers.searchBox = box;
+        m_helpers.searchOpening = opening;
     }
 
     void wireWindowButtons()
@@ -205,11 +202,10 @@ private:
         QObject::connect(&button(ControlName::MinimizeButton), &ButtonEx::Click, window,
                          [trayHook] { trayHook->minimizeWindow(); });
         auto* video = new VideoCommands(window, m_controls, *m_platform.player);
-        // The browser panes keep the player's keys for their pages, the
-        // question box for its own scrolling and typing, and the search box
-        // for moving among its results.
+        // The browser panes keep the player's keys for their pages, and the
+        // question box for its own scrolling and typing.
         new PlayerKeys(*window, *m_platform.player, *video, *m_helpers.live,
-                       {m_platform.webBrowser1, m_platform.webBrowser2, window->tanong(), m_helpers.searchBox});
+                       {m_platform.webBrowser1, m_platform.webBrowser2, window->tanong()});
         new ViewerLayouts({window, &m_controls, &m_window.photos(), m_platform.windows,
                            [window](const QPixmap& p) { window->setBackgroundPicture(p); }});
         const auto exit = [window] { window->exitProgram(); };

@@ -242,6 +242,23 @@ void SearchBox::activate(int row)
 
 bool SearchBox::eventFilter(QObject* watched, QEvent* event)
 {
+    // The keys it moves and goes with are the box's own, before any shortcut
+    // of the window (the player's volume, say) takes them.
+    if (watched == m_query && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Escape: key->accept(); return true;
+            default: break;
+            }
+        }
+    }
     if (watched == m_query && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {

@@ -21,6 +21,11 @@ void SearchIndexBuilder::start()
         auto index = std::make_shared<const SearchIndex>(m_make());
         // Queued to this object: the signal goes out on the window's thread.
         QMetaObject::invokeMethod(
-            this, [this, index] { emit built(index); }, Qt::QueuedConnection);
+            this,
+            [this, index] {
+                m_index = index;
+                emit built(index);
+            },
+            Qt::QueuedConnection);
     });
 }

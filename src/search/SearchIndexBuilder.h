@@ -23,6 +23,8 @@ public:
     // Starts the build; later calls do nothing.
     void start();
     bool started() const { return m_started; }
+    // The index once built, else nothing.
+    std::shared_ptr<const SearchIndex> index() const { return m_index; }
 
 signals:
     // On the window's thread, once.
@@ -31,5 +33,6 @@ signals:
 private:
     Make m_make;
     std::thread m_thread;
+    std::shared_ptr<const SearchIndex> m_index;
     bool m_started = false;
 };

@@ -11,6 +11,7 @@
 #include "playback/VlcMediaPlayer.h"
 #include "playback/VlcPlayerView.h"
 #include "playback/VlcSession.h"
+#include "app/SearchOpening.h"
 #include "search/SearchBox.h"
 #include "support/RealPointer.h"
 #include "support/SampleServer.h"
@@ -863,7 +864,7 @@ TEST_F(Viewer, SearchFindsAClipAndPlaysItAndEscGivesTheKeysBack)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ASSERT_TRUE(waitForState(MediaPlayer::Playing)) << m_server.log().toStdString();
-    SearchBox* box = window->helpers().searchBox;
+    SearchBox* box = &window->helpers().searchOpening->box();
     ASSERT_TRUE(TestSupport::waitFor([&] { return box->hasIndex(); }));
 
     const CatalogueTopic* topic = Catalogue::instance().topic(12);

@@ -31,7 +31,7 @@ namespace {
 struct SearchFixture : ::testing::Test {
     FakeWindow w;
     FakeMediaPlayer& player = *w.fakes.player;
-    SearchBox* box = w.window->helpers().searchBox;
+    SearchBox* box = &w.window->helpers().searchOpening->box();
 
     void SetUp() override
     {
@@ -58,9 +58,12 @@ TEST(SearchIndexBuild, WaitsForTheWindowToShowThenBuildsOffItsThread)
     FakeWindow w;
     SearchIndexBuilder* builder = w.window->helpers().searchIndex;
     EXPECT_FALSE(builder->started()) << "nothing before the window shows";
+    EXPECT_EQ(w.window->findChild<SearchBox*>(), nullptr) << "the box is made when it first opens";
     w.window->show();
     EXPECT_FALSE(builder->started()) << "the build waits for the event loop, after the window maps";
-    ASSERT_TRUE(TestSupport::waitFor([&] { return w.window->helpers().searchBox->hasIndex(); }));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return builder->index() != nullptr; }));
+    // A box made afterwards has the index at once.
+    EXPECT_TRUE(w.window->helpers().searchOpening->box().hasIndex());
 }
 
 TEST_F(SearchFixture, CtrlFOrSlashOpensTheBoxOverTheClipPanelAndEscGivesTheKeysBack)
