@@ -104,6 +104,8 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     std::vector<double> matcher, shown;
+    double slowest = 0;
+    QString slowestQuery;
     // Three rounds; the first warms the caches, the figures are of the other two.
     for (int round = 0; round < 3; ++round) {
         for (const QString& query : table) {
@@ -118,6 +120,10 @@ int main(int argc, char** argv)
             if (round > 0) {
                 matcher.push_back(matchMs);
                 shown.push_back(shownMs);
+                if (shownMs > slowest) {
+                    slowest = shownMs;
+                    slowestQuery = query;
+                }
             }
             (void)m;
         }
@@ -127,5 +133,7 @@ int main(int argc, char** argv)
     std::printf("search index: %d items, built in %.1f ms\n", int(index->items().size()), buildMs);
     std::printf("%d queries x 2 rounds, ms: matcher median %.3f worst %.3f; shown in the box median %.3f worst %.3f\n",
                 int(table.size()), a.median, a.worst, b.median, b.worst);
+    std::printf("slowest in the box: \"%s\" (%d characters)\n", qPrintable(slowestQuery.left(40)),
+                int(slowestQuery.size()));
     return 0;
 }

@@ -114,6 +114,9 @@ SearchBox::SearchBox(QWidget* parent)
     m_query->setAccessibleName(tr("Search clips, collections, channels and questions"));
     m_query->setPlaceholderText(tr("Find clips, books, channels, q 123"));
     m_query->setClearButtonEnabled(true);
+    // Twice the longest title; a longer paste is cut here rather than laid
+    // out in the line at every keystroke.
+    m_query->setMaxLength(MaxQueryLength);
     m_query->installEventFilter(this);
 
     m_list->setObjectName(QStringLiteral("SearchResults"));

@@ -19,6 +19,8 @@ class SearchResults;
 class SearchBox : public QFrame {
     Q_OBJECT
 public:
+    static constexpr int MaxQueryLength = 1024;
+
     explicit SearchBox(QWidget* parent);
     ~SearchBox() override;
 

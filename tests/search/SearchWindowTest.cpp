@@ -186,11 +186,15 @@ TEST_F(SearchFixture, AQuestionNumberStartsTheSeriesThereAsTypingItWould)
     const QString address = w.window->questionSeries()->address(123);
     EXPECT_TRUE(TestSupport::waitFor([&] { return player.URL() == address; })) << player.URL().toStdString();
 
+    // Past the last question, and a paste of 10,000 characters: "No match".
     key(Qt::Key_Slash);
-    box->queryLine()->clear();
-    type(QStringLiteral("question 646"));
-    EXPECT_EQ(box->results()->rowCount(), 0);
-    EXPECT_EQ(box->summaryLabel()->text(), QStringLiteral("No match"));
+    for (const QString& text : {QStringLiteral("question 646"), QString(10000, u'x')}) {
+        box->queryLine()->clear();
+        box->queryLine()->insert(text);
+        EXPECT_EQ(box->results()->rowCount(), 0);
+        EXPECT_EQ(box->summaryLabel()->text(), QStringLiteral("No match"));
+    }
+    EXPECT_EQ(box->queryLine()->text().size(), SearchBox::MaxQueryLength);
 }
 
 TEST_F(SearchFixture, TheMiniViewerHasTheBoxOverTheVideoAndTheMagnifierLiesWhereNoControlDoes)
