@@ -69,6 +69,18 @@ QStringList queries(const Catalogue& catalogue)
     return out.mid(0, 200);
 }
 
+// Resident memory, MB.
+double residentMb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * 4096.0 / (1024 * 1024);
+}
+
 struct Figures {
     double median;
     double worst;
@@ -89,10 +101,12 @@ int main(int argc, char** argv)
     ApplicationSetup::afterApplication();
     const Catalogue& catalogue = Catalogue::instance();
 
+    const double before = residentMb();
     QElapsedTimer clock;
     clock.start();
     auto index = std::make_shared<const SearchIndex>(SearchCatalogue::items(catalogue), QuestionSeries::LastQuestion);
     const double buildMs = clock.nsecsElapsed() / 1e6;
+    const double grownMb = residentMb() - before;
 
     const QStringList table = queries(catalogue);
     QWidget window;
@@ -130,7 +144,8 @@ int main(int argc, char** argv)
     }
     const Figures a = figures(matcher);
     const Figures b = figures(shown);
-    std::printf("search index: %d items, built in %.1f ms\n", int(index->items().size()), buildMs);
+    std::printf("search index: %d items, built in %.1f ms; resident memory grew by %.1f MB\n",
+                int(index->items().size()), buildMs, grownMb);
     std::printf("%d queries x 2 rounds, ms: matcher median %.3f worst %.3f; shown in the box median %.3f worst %.3f\n",
                 int(table.size()), a.median, a.worst, b.median, b.worst);
     std::printf("slowest in the box: \"%s\" (%d characters)\n", qPrintable(slowestQuery.left(40)),

@@ -5,62 +5,73 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
-#include <map>
+#include <QHash>
+#include <numeric>
 
 SearchIndex::SearchIndex(QList<SearchItem> items, int lastQuestion)
     : m_items(std::move(items))
     , m_lastQuestion(lastQuestion)
 {
-    // First every word of every item, to give the vocabulary its order; then
-    // each item's words as places in it.
-    struct Words {
-        QList<SearchText::Word> title, excerpt, context;
+    // Each item's words are cut once and kept as numbers in the order the
+    // words first came; only the distinct words are kept as text. Once all are
+    // known, the vocabulary is sorted and the numbers become places in it.
+    QHash<QString, int> numbers;
+    const auto number = [&numbers](const SearchText::Word& word) {
+        const auto it = numbers.constFind(word.folded);
+        return it != numbers.cend() ? *it : *numbers.insert(word.folded, int(numbers.size()));
     };
-    std::vector<Words> cut;
-    cut.reserve(m_items.size());
-    std::map<QString, int> vocabulary;
-    for (const SearchItem& item : m_items) {
-        Words w{SearchText::words(item.title), SearchText::words(item.excerpt), SearchText::words(item.contextWords)};
-        for (const QList<SearchText::Word>* list : {&w.title, &w.excerpt, &w.context}) {
-            for (const SearchText::Word& word : *list)
-                vocabulary.emplace(word.folded, 0);
-        }
-        cut.push_back(std::move(w));
-    }
-    m_vocabulary.reserve(vocabulary.size());
-    for (auto& [word, place] : vocabulary) {
-        place = int(m_vocabulary.size());
-        m_vocabulary.push_back(word);
-    }
-    const auto places = [&vocabulary](const QList<SearchText::Word>& words) {
-        std::vector<int> out;
-        out.reserve(words.size());
-        for (const SearchText::Word& word : words)
-            out.push_back(vocabulary.at(word.folded));
-        return out;
-    };
-    const auto sortedOnce = [](std::vector<int> v) {
-        std::sort(v.begin(), v.end());
-        v.erase(std::unique(v.begin(), v.end()), v.end());
-        return v;
-    };
-    const auto spans = [&vocabulary](const QList<SearchText::Word>& words) {
+    const auto spansOf = [&number](const QString& text) {
+        const QList<SearchText::Word> words = SearchText::words(text);
         std::vector<Span> out;
         out.reserve(words.size());
         for (const SearchText::Word& word : words)
-            out.push_back({word.start, word.length, vocabulary.at(word.folded)});
+            out.push_back({qint32(word.start), qint32(word.length), number(word)});
         return out;
     };
-    m_entries.reserve(cut.size());
-    for (const Words& w : cut) {
+    m_entries.reserve(m_items.size());
+    for (const SearchItem& item : m_items) {
         Entry e;
-        e.titleSequence = places(w.title);
-        e.title = sortedOnce(e.titleSequence);
-        e.excerpt = sortedOnce(places(w.excerpt));
-        e.context = sortedOnce(places(w.context));
-        e.titleSpans = spans(w.title);
-        e.excerptSpans = spans(w.excerpt);
+        e.titleSpans = spansOf(item.title);
+        e.excerptSpans = spansOf(item.excerpt);
+        for (const Span& s : spansOf(item.contextWords))
+            e.context.push_back(s.word);
         m_entries.push_back(std::move(e));
+    }
+
+    m_vocabulary.resize(numbers.size());
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+        m_vocabulary[*it] = it.key();
+    numbers.clear();
+    std::vector<int> byText(m_vocabulary.size());
+    std::iota(byText.begin(), byText.end(), 0);
+    std::sort(byText.begin(), byText.end(), [this](int a, int b) { return m_vocabulary[a] < m_vocabulary[b]; });
+    std::vector<int> place(byText.size());
+    std::vector<QString> sorted(byText.size());
+    for (int i = 0; i < int(byText.size()); ++i) {
+        place[byText[i]] = i;
+        sorted[i] = std::move(m_vocabulary[byText[i]]);
+    }
+    m_vocabulary = std::move(sorted);
+
+    const auto sortedOnce = [](std::vector<int>& v) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        v.shrink_to_fit();
+    };
+    for (Entry& e : m_entries) {
+        for (std::vector<Span>* spans : {&e.titleSpans, &e.excerptSpans}) {
+            for (Span& s : *spans)
+                s.word = place[s.word];
+        }
+        for (const Span& s : e.titleSpans)
+            e.title.push_back(s.word);
+        for (const Span& s : e.excerptSpans)
+            e.excerpt.push_back(s.word);
+        for (int& w : e.context)
+            w = place[w];
+        sortedOnce(e.title);
+        sortedOnce(e.excerpt);
+        sortedOnce(e.context);
     }
 }
 
@@ -154,8 +165,9 @@ SearchMatches SearchIndex::match(const QString& query, int limit) const
         if (!all)
             continue;
         int rank = 5;
-        if (allTitle && e.titleSequence.size() == exact.size()
-            && std::equal(exact.begin(), exact.end(), e.titleSequence.begin()))
+        if (allTitle && e.titleSpans.size() == exact.size()
+            && std::equal(exact.begin(), exact.end(), e.titleSpans.begin(),
+                          [](int w, const Span& s) { return w == s.word; }))
             rank = m_items[i].title.compare(typed, Qt::CaseInsensitive) == 0 ? 0 : 1;
         else if (allTitle)
             rank = 2;

@@ -38,20 +38,19 @@ public:
 
 private:
     struct Span {
-        qsizetype start;
-        qsizetype length;
+        qint32 start;
+        qint32 length;
         int word;
     };
     struct Entry {
+        // The title's and excerpt's words in order, where they lie, for the
+        // marks and for a title that is the whole query.
+        std::vector<Span> titleSpans;
+        std::vector<Span> excerptSpans;
         // The words' places in the vocabulary, sorted, each once.
         std::vector<int> title;
         std::vector<int> excerpt;
         std::vector<int> context;
-        // The title's and excerpt's words where they lie, for the marks.
-        std::vector<Span> titleSpans;
-        std::vector<Span> excerptSpans;
-        // The title's words in order, for a title that is the whole query.
-        std::vector<int> titleSequence;
     };
     // The words of the vocabulary that begin with one word of the query: being
     // sorted, they lie together.
