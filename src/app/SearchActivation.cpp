@@ -5,7 +5,6 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/LinksBox.h"
 #include "catalogue/TopicLoader.h"
-#include "catalogue/TopicStrip.h"
 #include "model/ViewerState.h"
 #include "playback/LiveChannels.h"
 
@@ -19,12 +18,10 @@ void SearchActivation::activate(const SearchItem& item)
     switch (item.kind) {
     case SearchItem::Kind::Clip:
         m_t.topics.load(item.group);
-        m_t.topicStrip.showTopic(item.group);
         clickClip(item.index);
         break;
     case SearchItem::Kind::CollectionClip:
         m_t.bible.load(item.group);
-        m_t.bible.showCollection(item.group);
         clickClip(item.index);
         break;
     case SearchItem::Kind::Station:

@@ -8,19 +8,18 @@ class ClipPanel;
 class LinksBox;
 class LiveChannels;
 class TopicLoader;
-class TopicStrip;
 class ViewerState;
 
 // Goes to a search result as its own button would: a clip's topic (or
-// collection, or the radio list) is loaded and the clip's button activated,
-// then the strip shows the topic and the clip's button has the keys; a live
-// channel plays as its button plays it; a question starts the series from its
-// number, as typing the number does.
+// collection, or the radio list) is loaded into the clip grid and the clip's
+// button activated, then that button has the keys; a live channel plays as its
+// button plays it; a question starts the series from its number, as typing
+// the number does. The strips stay where the user scrolled them: only their
+// arrow buttons move them.
 class SearchActivation {
 public:
     struct Targets {
         TopicLoader& topics;
-        TopicStrip& topicStrip;
         BibleLibrary& bible;
         LinksBox& links;
         ClipPanel& panel;

@@ -185,8 +185,8 @@ private:
              m_controls.widget(ControlName::DisplayQuestion)},
             *builder, *m_platform.player, {m_platform.webBrowser1, m_platform.webBrowser2, window->tanong()});
         m_helpers.searchActivation = std::make_unique<SearchActivation>(
-            SearchActivation::Targets{*m_helpers.topics, *m_helpers.topicStrip, *m_helpers.bible, *m_helpers.links,
-                                      panel, *m_helpers.activation, *m_helpers.live, *m_helpers.state});
+            SearchActivation::Targets{*m_helpers.topics, *m_helpers.bible, *m_helpers.links, panel,
+                                      *m_helpers.activation, *m_helpers.live, *m_helpers.state});
         SearchActivation* activation = m_helpers.searchActivation.get();
         QObject::connect(opening, &SearchOpening::activated, window,
                          [activation](const SearchItem& item) { activation->activate(item); });

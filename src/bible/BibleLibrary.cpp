@@ -73,10 +73,3 @@ void BibleLibrary::BibleScrollRight()
     if (stripLeft() > -ScrollStep)
         m_strip->move(stripLeft() - ScrollStep, m_strip->y());
 }
-
-void BibleLibrary::showCollection(int n)
-{
-    if (n < 1 || n > Catalogue::CollectionCount)
-        return;
-    m_strip->move(n <= 5 ? 0 : -ScrollStep, m_strip->y());
-}

@@ -35,9 +35,6 @@ public:
     void load(int n);
     void BibleScrollLeft();
     void BibleScrollRight();
-    // Moves the strip so that collection n's button is in view: the first
-    // five show at the start, the last four one step on.
-    void showCollection(int n);
     // The strip's left edge inside its window, in pixels: 0 or -ScrollStep.
     int stripLeft() const;
 

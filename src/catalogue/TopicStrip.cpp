@@ -38,10 +38,3 @@ void TopicStrip::ScrolLeft()
     if (stripLeft() != 0)
         m_strip->move(stripLeft() + PageWidth, m_strip->y());
 }
-
-void TopicStrip::showTopic(int n)
-{
-    if (n < 1 || n > m_topics.size())
-        return;
-    m_strip->move(-PageWidth * ((n - 1) / 8), m_strip->y());
-}

@@ -30,8 +30,6 @@ public:
     void SegButtons();
     void ScrolLeft();
     void ScrolRight();
-    // Moves the strip to the page that holds topic n's button (1 to 64).
-    void showTopic(int n);
     // The strip's left edge inside its window, in pixels.
     int stripLeft() const;
 

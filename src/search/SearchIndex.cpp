@@ -1,5 +1,6 @@
 #include "search/SearchIndex.h"
 
+#include "playback/QuestionSeries.h"
 #include "search/SearchText.h"
 
 #include <QRegularExpression>
@@ -118,7 +119,7 @@ SearchMatches SearchIndex::match(const QString& query, int limit) const
         SearchItem item;
         item.kind = SearchItem::Kind::Question;
         item.index = question;
-        item.title = QStringLiteral("Question %1").arg(question);
+        item.title = QuestionSeries::titleOf(QString::number(question));
         out.first.append({item, {}, {}});
         out.total = 1;
     }

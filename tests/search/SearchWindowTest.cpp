@@ -146,12 +146,13 @@ TEST_F(SearchFixture, EnterGoesToTheChosenResultAndFocusesItsButton)
     EXPECT_EQ(w.window->viewerState().clipMode(), tagalog->mode);
     EXPECT_EQ(focus(), w.window->clipPanel()->button(chosen.index));
 
-    // A topic on the strip's last page: the strip moves there.
+    // A topic on the strip's last page: the grid shows it, the strip stays
+    // where the user left it.
     key(Qt::Key_Slash);
     const CatalogueTopic* last = Catalogue::instance().topic(60);
     type(last->clips[2].title);
     key(Qt::Key_Enter);
-    EXPECT_EQ(w.window->topicStrip()->stripLeft(), TopicStrip::LastPageLeft);
+    EXPECT_EQ(w.window->topicStrip()->stripLeft(), 0);
     EXPECT_EQ(w.window->clipPanel()->title()->text(), last->title);
     EXPECT_EQ(focus(), w.window->clipPanel()->button(3));
     EXPECT_EQ(player.URL(), w.window->viewerState().mediaBase() + last->clips[2].key + QStringLiteral("64.wmv"));
