@@ -123,8 +123,10 @@ void SearchOpening::placeButton()
     // free there; as wide as it.
     const QRect q = m_w.questionButton.geometry();
     const int side = qMax(q.width(), 13);
-    m_button->setIconSize(QSize(side - 2, side - 2));
-    m_button->setIcon(magnifier(side - 2));
+    if (m_button->iconSize() != QSize(side - 2, side - 2) || m_button->icon().isNull()) {
+        m_button->setIconSize(QSize(side - 2, side - 2));
+        m_button->setIcon(magnifier(side - 2));
+    }
     m_button->setGeometry(q.left(), q.bottom() + 6, side, side);
     m_button->raise();
 }
