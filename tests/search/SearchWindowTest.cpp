@@ -3,7 +3,6 @@
 #include "app/ConnectionSpeed.h"
 #include "app/SearchActivation.h"
 #include "app/SearchOpening.h"
-#include "bible/BibleLibrary.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
