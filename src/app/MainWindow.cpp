@@ -2,6 +2,7 @@
 
 #include "app/BuiltInData.h"
 #include "app/Clock.h"
+#include "app/SearchActivation.h"
 #include "app/TrayHook.h"
 #include "app/WindowSystem.h"
 #include "assets/HighDensityPictures.h"

@@ -25,6 +25,9 @@ class QMenu;
 class QTimer;
 class QuestionBox;
 class QuestionSeries;
+class SearchActivation;
+class SearchIndexBuilder;
+class SearchOpening;
 class TopicLoader;
 class TopicStrip;
 class TrayHook;
@@ -58,6 +61,9 @@ public:
         ConnectionSpeed* connectionSpeed = nullptr;
         QuestionSeries* series = nullptr;
         std::unique_ptr<TrayHook> trayHook;
+        SearchIndexBuilder* searchIndex = nullptr;
+        SearchOpening* searchOpening = nullptr;
+        std::unique_ptr<SearchActivation> searchActivation;
     };
 
     // Builds the window's controls from the layout store (the built-in one

@@ -4,6 +4,8 @@
 #include "app/PlayerKeys.h"
 #include "app/PlayingChannelMarks.h"
 #include "app/ScreenSaverHold.h"
+#include "app/SearchActivation.h"
+#include "app/SearchOpening.h"
 #include "app/StateViews.h"
 #include "app/TrayHook.h"
 #include "app/TrayPlayerItems.h"
@@ -23,12 +25,15 @@
 #include "playback/LiveChannels.h"
 #include "playback/MediaPlayer.h"
 #include "playback/QuestionSeries.h"
+#include "search/SearchCatalogue.h"
+#include "search/SearchIndexBuilder.h"
 #include "web/InternetCache.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/VideoBox.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -51,6 +56,7 @@ public:
         makeClipHelpers();
         makeLiveAndSpeed();
         makeQuestionSeries();
+        makeSearch();
         wireWindowButtons();
         startUp();
     }
@@ -163,6 +169,29 @@ private:
         });
         stop->setEnabled(series->running());
         m_helpers.series = series;
+    }
+
+    void makeSearch()
+    {
+        MainWindow* window = &m_window;
+        // Read off the window's thread: the built-in catalogue is complete
+        // and read-only before the window is built.
+        auto* builder = new SearchIndexBuilder(
+            [] { return SearchIndex(SearchCatalogue::items(Catalogue::instance()), QuestionSeries::LastQuestion); },
+            window);
+        ClipPanel& panel = *m_window.clipPanel();
+        auto* opening = new SearchOpening(
+            {*window, *panel.title(), panel, m_controls.widget(ControlName::WMPnBrowserBox),
+             m_controls.widget(ControlName::DisplayQuestion)},
+            *builder, *m_platform.player, {m_platform.webBrowser1, m_platform.webBrowser2, window->tanong()});
+        m_helpers.searchActivation = std::make_unique<SearchActivation>(
+            SearchActivation::Targets{*m_helpers.topics, *m_helpers.bible, *m_helpers.links, panel,
+                                      *m_helpers.activation, *m_helpers.live, *m_helpers.state});
+        SearchActivation* activation = m_helpers.searchActivation.get();
+        QObject::connect(opening, &SearchOpening::activated, window,
+                         [activation](const SearchItem& item) { activation->activate(item); });
+        m_helpers.searchIndex = builder;
+        m_helpers.searchOpening = opening;
     }
 
     void wireWindowButtons()

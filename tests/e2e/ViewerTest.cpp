@@ -11,6 +11,8 @@
 #include "playback/VlcMediaPlayer.h"
 #include "playback/VlcPlayerView.h"
 #include "playback/VlcSession.h"
+#include "app/SearchOpening.h"
+#include "search/SearchBox.h"
 #include "support/RealPointer.h"
 #include "support/SampleServer.h"
 #include "support/ScreenPixels.h"
@@ -852,4 +854,46 @@ TEST_F(Viewer, LiveChannelsPlayFromServersAndStreamsOfEveryKind)
         EXPECT_EQ(player->playState(), MediaPlayer::Playing);
     }
     player->close();
+}
+
+// The search in the real window: Ctrl+F, a clip's title, Enter plays it from the
+// media server and shows its topic; in the mini viewer the box is seen over the
+// playing video; Esc gives Space back to the player.
+TEST_F(Viewer, SearchFindsAClipAndPlaysItAndEscGivesTheKeysBack)
+{
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing)) << m_server.log().toStdString();
+    SearchBox* box = &window->helpers().searchOpening->box();
+    ASSERT_TRUE(TestSupport::waitFor([&] { return box->hasIndex(); }));
+
+    const CatalogueTopic* topic = Catalogue::instance().topic(12);
+    const CatalogueClip& clip = topic->clips[1];
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), clip.title);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible());
+    const QString address = window->viewerState().mediaBase() + clip.key + QStringLiteral("64.wmv");
+    ASSERT_TRUE(TestSupport::waitFor([&] { return requested(address); })) << m_server.log().toStdString();
+    EXPECT_EQ(window->clipPanel()->title()->text(), topic->title);
+    EXPECT_EQ(QApplication::focusWidget(), window->clipPanel()->button(2));
+    ASSERT_TRUE(waitForState(MediaPlayer::Playing));
+
+    // The mini viewer: the box over the playing video, as the screen shows it.
+    emit window->findChild<ButtonEx*>(QLatin1String(ControlName::MiniViewer))->Click();
+    window->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_Slash);
+    ASSERT_TRUE(box->isVisible());
+    const QRect video = window->findChild<QWidget*>(QLatin1String(ControlName::WMPnBrowserBox))->geometry();
+    EXPECT_EQ(box->geometry(), video);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("mga"));
+    QTest::qWait(1000);
+    EXPECT_GT(agreement(screenPixels(video), box->grab().toImage().convertToFormat(QImage::Format_RGB32)), 0.9);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(waitForState(MediaPlayer::Paused));
 }
