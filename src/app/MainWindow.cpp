@@ -10,6 +10,7 @@
 #include "playback/MediaPlayer.h"
 #include "playback/QuestionSeries.h"
 #include "web/InternetCache.h"
+#include "widgets/ButtonEx.h"
 #include "widgets/Units.h"
 
 #include <QAction>
@@ -104,8 +105,12 @@ bool MainWindow::focusNextPrevChild(bool next)
     QWidget* at = from;
     do {
         at = next ? at->nextInFocusChain() : at->previousInFocusChain();
+        // A picture button that nothing handles (a background, a title
+        // picture) is no stop: pressing it would do nothing.
+        const auto* picture = qobject_cast<const ButtonEx*>(at);
         const bool stop = at->window() == this && (at->focusPolicy() & Qt::TabFocus) && at->isVisible()
-                          && at->isEnabled() && !at->visibleRegion().isEmpty();
+                          && at->isEnabled() && !at->visibleRegion().isEmpty()
+                          && (!picture || picture->hasClickAction());
         if (stop) {
             at->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;

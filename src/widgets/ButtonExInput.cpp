@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -165,6 +166,27 @@ void ButtonEx::mouseReleaseEvent(QMouseEvent* event)
         m_leftPressed = false;
     if (click)
         RaiseButtonEvent(Event::Click);
+}
+
+void ButtonEx::click()
+{
+    if (!m_enabled)
+        return;
+    // A left press and release over the button, without the mouse events.
+    m_value = m_drawnState == StateDown ? 1 : 0;
+    DrawButton(StateUp);
+    RaiseButtonEvent(Event::Click);
+}
+
+bool ButtonEx::hasClickAction() const
+{
+    static const QMetaMethod click = QMetaMethod::fromSignal(&ButtonEx::Click);
+    return isSignalConnected(click);
+}
+
+bool ButtonEx::isStateOn() const
+{
+    return m_style == 1 ? m_value == 0 : m_keepsState && !m_enabled;
 }
 
 // ---- keys and focus ----

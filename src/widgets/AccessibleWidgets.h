@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class ButtonEx;
+
+// What assistive technology (a screen reader, over the desktop's accessibility
+// bus) is told about the window's own widgets. Qt asks the factory installed
+// by install() for the interface of each widget it meets.
+namespace AccessibleWidgets {
+
+// Installs the factory; once, after the application exists.
+void install();
+
+}  // namespace AccessibleWidgets
+
+// A plain container or control (the window, a panel, a picture): Qt's own
+// description, except that children out of view (OutOfView.h) are left out,
+// and a widget out of view reports itself neither showing nor focusable.
+class ReachableWidgetAccessible : public QAccessibleWidget {
+public:
+    explicit ReachableWidgetAccessible(QWidget* widget);
+
+    QAccessible::State state() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    QList<QWidget*> reachableChildren() const;
+};
+
+// The skinned picture button as a push button: a toggle button where the
+// window marks it as one (ButtonEx::keepsState) or it latches (Style 1), named
+// by its tooltip (ButtonEx sets the name), with a press action that clicks it.
+// A skinned button that does nothing when clicked (a panel's background, a
+// title picture) is shown as the picture it is, with no action.
+class ButtonExAccessible : public ReachableWidgetAccessible {
+public:
+    explicit ButtonExAccessible(ButtonEx* button);
+
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    ButtonEx* button() const;
+    bool isPressable() const;
+};
