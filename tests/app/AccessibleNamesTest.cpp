@@ -215,8 +215,13 @@ TEST(AccessibleNames, ClipButtonsTakeTheNamesOfWhatTheLastLoadPutThere)
         EXPECT_FALSE(topic1[k - 1].isEmpty()) << k;
         EXPECT_EQ(topic1[k - 1], panel.button(k)->toolTip()) << k;
     }
+    // The parked ones are not among the panel's children until a topic
+    // places them.
+    QAccessibleInterface* clips = QAccessible::queryAccessibleInterface(w.control("ClipButton"));
+    EXPECT_EQ(clips->indexOfChild(QAccessible::queryAccessibleInterface(panel.button(19))), -1);
     // A question topic: the question numbers.
     w.window->loadTopic(40);
+    EXPECT_GE(clips->indexOfChild(QAccessible::queryAccessibleInterface(panel.button(19))), 0);
     EXPECT_EQ(names(1, 3), QStringList({"26", "27", "28"}));
     EXPECT_EQ(spokenName(panel.button(19)), "44");
     // A collection of the Bible strip names them anew.
