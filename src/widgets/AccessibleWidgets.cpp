@@ -34,6 +34,30 @@ void install()
     QAccessible::installFactory(factory);
 }
 
+ReachChanges::ReachChanges(QWidgetList widgets)
+{
+    if (!QAccessible::isActive())
+        return;
+    for (QWidget* w : widgets) {
+        m_widgets << w;
+        m_outOfView << OutOfView::isOutOfView(w);
+    }
+}
+
+ReachChanges::~ReachChanges()
+{
+    for (qsizetype i = 0; i < m_widgets.size(); ++i) {
+        QWidget* w = m_widgets.at(i);
+        if (!w || !w->isVisible())
+            continue;
+        const bool out = OutOfView::isOutOfView(w);
+        if (out == m_outOfView.at(i))
+            continue;
+        QAccessibleEvent event(w, out ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 }  // namespace AccessibleWidgets
 
 // ---- containers ----

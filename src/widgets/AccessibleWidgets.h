@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 class ButtonEx;
 
@@ -11,6 +12,23 @@ namespace AccessibleWidgets {
 
 // Installs the factory; once, after the application exists.
 void install();
+
+// Tells assistive technology of the widgets that a rearrangement brought into
+// view or parked out of it, as Qt tells it of widgets shown and hidden: made
+// before the moves, it notes which of the widgets are out of view; at its end
+// it sends a show or a hide for each that changed. Nothing while no assistive
+// technology listens.
+class ReachChanges {
+public:
+    explicit ReachChanges(QWidgetList widgets);
+    ~ReachChanges();
+    ReachChanges(const ReachChanges&) = delete;
+    ReachChanges& operator=(const ReachChanges&) = delete;
+
+private:
+    QList<QPointer<QWidget>> m_widgets;
+    QList<bool> m_outOfView;
+};
 
 }  // namespace AccessibleWidgets
 

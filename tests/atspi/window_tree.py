@@ -169,6 +169,15 @@ def main():
 
     listener = Atspi.EventListener.new(heard)
     listener.register("object:property-change:accessible-name")
+    # And of the panels a viewer brings into view or parks: shown or not.
+    showing = []
+
+    def shown(event):
+        if event.source is not None:
+            showing.append((event.source.name, event.detail1))
+
+    show_listener = Atspi.EventListener.new(shown)
+    show_listener.register("object:state-changed:showing")
 
     by_name = check_viewer("Large", window)
     if "Harrowgate TV Live 1" in by_name:
@@ -183,7 +192,12 @@ def main():
         if button not in by_name:
             fail(f"no '{button}' to press")
             break
+        showing.clear()
         press(by_name, button)
+        # The Links panel goes with the mini viewer and comes back with the large.
+        links = ("Links", 0 if viewer == "Mini" else 1)
+        if viewer in ("Mini", "Large") and not wait_for(lambda: links in showing, 10):
+            fail(f"{viewer}: no {links} among the showing changes {showing}")
         time.sleep(1)  # the layout's moves, then the bus's events
         by_name = check_viewer(viewer, window)
         if viewer == "Large" and "Always On Top" in by_name:
