@@ -40,7 +40,7 @@ ReachChanges::ReachChanges(QWidgetList widgets)
         return;
     for (QWidget* w : widgets) {
         m_widgets << w;
-        m_outOfView << OutOfView::isOutOfView(w);
+        m_outOfView << OutOfView::isOutOfReach(w);
     }
 }
 
@@ -50,7 +50,7 @@ ReachChanges::~ReachChanges()
         QWidget* w = m_widgets.at(i);
         if (!w || !w->isVisible())
             continue;
-        const bool out = OutOfView::isOutOfView(w);
+        const bool out = OutOfView::isOutOfReach(w);
         if (out == m_outOfView.at(i))
             continue;
         QAccessibleEvent event(w, out ? QAccessible::ObjectHide : QAccessible::ObjectShow);
@@ -70,7 +70,7 @@ ReachableWidgetAccessible::ReachableWidgetAccessible(QWidget* widget)
 QAccessible::State ReachableWidgetAccessible::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
-    if (OutOfView::isOutOfView(widget())) {
+    if (OutOfView::isOutOfReach(widget())) {
         s.invisible = true;
         s.offscreen = true;
         s.focusable = false;
@@ -87,7 +87,7 @@ QList<QWidget*> ReachableWidgetAccessible::reachableChildren() const
     for (int i = 0; i < count; ++i) {
         QAccessibleInterface* c = QAccessibleWidget::child(i);
         QWidget* w = c && c->object() && c->object()->isWidgetType() ? static_cast<QWidget*>(c->object()) : nullptr;
-        if (w && !OutOfView::isOutOfView(w))
+        if (w && !OutOfView::isOutOfReach(w))
             list << w;
     }
     return list;
@@ -171,14 +171,14 @@ QStringList ButtonExAccessible::actionNames() const
     if (!isPressable())
         return {};
     QStringList names{pressAction()};
-    if (widget()->focusPolicy() != Qt::NoFocus && !OutOfView::isOutOfView(widget()))
+    if (widget()->focusPolicy() != Qt::NoFocus && !OutOfView::isOutOfReach(widget()))
         names << setFocusAction();
     return names;
 }
 
 void ButtonExAccessible::doAction(const QString& actionName)
 {
-    if (OutOfView::isOutOfView(widget()) || !widget()->isEnabled())
+    if (OutOfView::isOutOfReach(widget()) || !widget()->isEnabled())
         return;
     if (actionName == pressAction() && isPressable())
         button()->click();

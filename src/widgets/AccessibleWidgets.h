@@ -15,7 +15,8 @@ void install();
 
 // Tells assistive technology of the widgets that a rearrangement brought into
 // view or parked out of it, as Qt tells it of widgets shown and hidden: made
-// before the moves, it notes which of the widgets are out of view; at its end
+// before the moves, it notes which of the widgets are out of reach
+// (OutOfView.h); at its end
 // it sends a show or a hide for each that changed. Nothing while no assistive
 // technology listens.
 class ReachChanges {
@@ -33,8 +34,9 @@ private:
 }  // namespace AccessibleWidgets
 
 // A plain container or control (the window, a panel, a picture): Qt's own
-// description, except that children out of view (OutOfView.h) are left out,
-// and a widget out of view reports itself neither showing nor focusable.
+// description, except that children out of reach (out of view or covered,
+// OutOfView.h) are left out, and a widget out of reach reports itself neither
+// showing nor focusable.
 class ReachableWidgetAccessible : public QAccessibleWidget {
 public:
     explicit ReachableWidgetAccessible(QWidget* widget);

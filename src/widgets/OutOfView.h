@@ -12,4 +12,15 @@ namespace OutOfView {
 // itself is never out of view.
 bool isOutOfView(const QWidget* widget);
 
+// True when the rectangles of shown siblings above it cover the whole widget,
+// so that it can be neither seen nor clicked (two buttons that share one spot,
+// before either is hidden). Siblings that let the mouse through (a lit edge)
+// cover nothing. The see-through pixels of a skin count as covering: they
+// change with the focus ring, and a control meant to be reached is not put
+// beneath another's skin.
+bool isCovered(const QWidget* widget);
+
+// Out of view or covered: a control no user can reach.
+bool isOutOfReach(const QWidget* widget);
+
 }  // namespace OutOfView

@@ -160,13 +160,39 @@ TEST_F(ButtonExForScreenReaders, ControlsOutOfViewAreNeitherShowingNorAmongTheCh
     pressAction(parked);
     EXPECT_TRUE(events.isEmpty());
     // A panel out of view takes its whole contents out with it.
-    edge->move(5, 5);
+    edge->move(60, 5);
     panel->move(10, 1500);
     EXPECT_FALSE(accessibleChildren(&window).contains(panel));
     EXPECT_TRUE(OutOfView::isOutOfView(inView));
     panel->move(10, 10);
     EXPECT_TRUE(accessibleChildren(&window).contains(panel));
     EXPECT_EQ(accessibleChildren(panel), QList<QObject*>({inView, edge}));
+}
+
+TEST_F(ButtonExForScreenReaders, AButtonCoveredByAnotherIsOutOfReach)
+{
+    // Two that share one spot: the one created later lies above.
+    ButtonEx* below = button();
+    ButtonEx* above = button();
+    for (ButtonEx* b : {below, above}) {
+        b->setSkinUp(skinPicture({30, 20}, kRed));
+        QObject::connect(b, &ButtonEx::Click, b, [] {});
+    }
+    EXPECT_TRUE(OutOfView::isCovered(below));
+    EXPECT_FALSE(OutOfView::isCovered(above));
+    EXPECT_FALSE(accessibleChildren(&window).contains(below));
+    EXPECT_TRUE(accessibleChildren(&window).contains(above));
+    // The one above hidden, the one below is there again.
+    above->hide();
+    EXPECT_FALSE(OutOfView::isCovered(below));
+    above->show();
+    // Partly uncovered, it is there.
+    above->move(above->x() + 1, above->y());
+    EXPECT_FALSE(OutOfView::isCovered(below));
+    above->move(below->pos());
+    // What lets the mouse through covers nothing.
+    above->setAttribute(Qt::WA_TransparentForMouseEvents);
+    EXPECT_FALSE(OutOfView::isCovered(below));
 }
 
 TEST_F(ButtonExForScreenReaders, TheFocusRingShowsOverEverySkinAtTheEdges)
