@@ -279,7 +279,8 @@ public:
     static QSize skinSize(QSize pixels);
 
     // The ring drawn over the button, skin and all, while it has the
-    // keyboard's focus, this many pixels wide along its edges.
+    // keyboard's focus (not after a click), this many pixels wide along its
+    // edges.
     static constexpr int FocusRingWidth = 2;
 
 signals:
@@ -420,6 +421,7 @@ private:
 
     bool m_running = true;
     bool m_keepsState = false;
+    bool m_focusByMouse = false;
     bool m_settingEnabled = false;
     bool m_settingFont = false;
     bool m_leftPressed = false;

@@ -187,10 +187,10 @@ void ButtonEx::paintEvent(QPaintEvent*)
 
 bool ButtonEx::showsFocusRing() const
 {
-    // Only the keyboard's real focus: the skins and the frame's dotted
+    // Only the keyboard's real focus, not one a click gave: the skins and the frame's dotted
     // rectangle show FocusShown as the control always has, and many skins have
     // no focus picture, or one that differs from SkinUp by a few pixels.
-    return m_running && hasFocus();
+    return m_running && hasFocus() && !m_focusByMouse;
 }
 
 QRegion ButtonEx::focusRingRegion(QSize size)

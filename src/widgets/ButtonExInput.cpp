@@ -215,8 +215,11 @@ void ButtonEx::keyReleaseEvent(QKeyEvent* event)
     RaiseButtonEvent(Event::KeyUp, args);
 }
 
-void ButtonEx::focusInEvent(QFocusEvent*)
+void ButtonEx::focusInEvent(QFocusEvent* event)
 {
+    // A click gives the focus too, but the ring is for whoever follows the
+    // keyboard's focus: it waits for a Tab.
+    m_focusByMouse = event->reason() == Qt::MouseFocusReason;
     m_focusShown = true;
     DrawButton(m_drawnState);
 }

@@ -219,6 +219,11 @@ TEST_F(ButtonExForScreenReaders, TheFocusRingShowsOverEverySkinAtTheEdges)
         EXPECT_EQ(shown.pixel(20, 10) & 0xFFFFFF, rgbOf(colour) & 0xFFFFFF) << colour;
         b->clearFocus();
         EXPECT_EQ(onScreen(b).pixel(1, 1), kGround) << colour;
+        // Focused by a click, it shows no ring until a key moves the focus.
+        b->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(b->hasFocus());
+        EXPECT_EQ(onScreen(b).pixel(1, 1), kGround) << colour;
+        b->clearFocus();
         EXPECT_EQ(onScreen(b).pixel(20, 0) & 0xFFFFFF, rgbOf(colour) & 0xFFFFFF) << colour;
         delete b;
     }
