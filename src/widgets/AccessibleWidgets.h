@@ -14,11 +14,10 @@ namespace AccessibleWidgets {
 void install();
 
 // Tells assistive technology of the widgets that a rearrangement brought into
-// view or parked out of it, as Qt tells it of widgets shown and hidden: made
+// reach or parked out of it, as Qt tells it of widgets shown and hidden: made
 // before the moves, it notes which of the widgets are out of reach
-// (OutOfView.h); at its end
-// it sends a show or a hide for each that changed. Nothing while no assistive
-// technology listens.
+// (OutOfView.h); at its end it sends a show or a hide for each that changed.
+// Nothing while no assistive technology listens.
 class ReachChanges {
 public:
     explicit ReachChanges(QWidgetList widgets);
@@ -50,8 +49,8 @@ private:
     QList<QWidget*> reachableChildren() const;
 };
 
-// The skinned picture button as a push button: a toggle button where the
-// window marks it as one (ButtonEx::keepsState) or it latches (Style 1), named
+// The skinned picture button as a push button: checkable, a toggle, where the
+// window marks it as one (ButtonEx::keepsState) or it latches (Style 1); named
 // by its tooltip (ButtonEx sets the name), with a press action that clicks it.
 // A skinned button that does nothing when clicked (a panel's background, a
 // title picture) is shown as the picture it is, with no action.
