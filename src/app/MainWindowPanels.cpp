@@ -73,7 +73,9 @@ const char* const kSpokenNames[][2] = {
     {ControlName::QAContPlayBox, "Question series"},
     {ControlName::OrlaTitle, "Vimora"},
     {ControlName::OrlaTitle1, "Vimora"},
-    {ControlName::OrlaTitle2, "Vimora"},
+    // The mini viewer's title picture is also a button: it turns the player's
+    // own menu on.
+    {ControlName::OrlaTitle2, "Turn on the player's menu"},
     {ControlName::Tanong, "Question box"},
 };
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -104,6 +105,21 @@ TEST(AccessibleNames, EachViewerShowsOnlyWhatIsInViewAndNamesIt)
     // The backgrounds and title pictures are no buttons.
     for (const char* picture : {"LiveBcastBgrnd", "OrlaTitle"})
         EXPECT_EQ(QAccessible::queryAccessibleInterface(w.control(picture))->role(), QAccessible::Graphic) << picture;
+}
+
+// A button that can be pressed but has no tooltip is named by what it does;
+// these are all of them.
+TEST(AccessibleNames, ButtonsWithoutATooltipAreNamedByWhatTheyDo)
+{
+    FakeWindow w;
+    const std::map<QString, QString> untipped = {{"OrlaTitle2", "Turn on the player's menu"}};
+    for (ButtonEx* b : w.window->findChildren<ButtonEx*>()) {
+        if (!b->toolTip().isEmpty() || !b->hasClickAction())
+            continue;
+        const auto named = untipped.find(b->objectName());
+        ASSERT_NE(named, untipped.end()) << b->objectName().toStdString();
+        EXPECT_EQ(spokenName(b), named->second);
+    }
 }
 
 TEST(AccessibleNames, ThePressOfALiveButtonPlaysItsStreamAndAlwaysOnTopIsAToggle)
