@@ -84,7 +84,7 @@ TEST(AccessibleNames, EachViewerShowsOnlyWhatIsInViewAndNamesIt)
             objects << f->object();
             auto* widget = qobject_cast<QWidget*>(f->object());
             ASSERT_NE(widget, nullptr);
-            EXPECT_FALSE(OutOfView::isOutOfView(widget)) << nameOf(f).toStdString();
+            EXPECT_FALSE(OutOfView::isOutOfReach(widget)) << nameOf(f).toStdString();
             if (!widget->isVisible())
                 continue;
             EXPECT_FALSE(f->state().invisible) << nameOf(f).toStdString();
@@ -163,7 +163,7 @@ TEST(AccessibleNames, TabStopsOnlyOnWhatCanBePressedOrTypedInto)
             first = at;
         stops << at;
         const std::string name = at->objectName().toStdString();
-        EXPECT_FALSE(OutOfView::isOutOfView(at)) << name;
+        EXPECT_FALSE(OutOfView::isOutOfReach(at)) << name;
         if (auto* b = qobject_cast<ButtonEx*>(at)) {
             EXPECT_TRUE(b->hasClickAction()) << name;
         }
