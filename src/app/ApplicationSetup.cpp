@@ -2,6 +2,7 @@
 
 #include "assets/PhotoStore.h"
 #include "assets/PictureDecoder.h"
+#include "widgets/AccessibleWidgets.h"
 #include "widgets/FontSubstitutes.h"
 
 #include <QApplication>
@@ -63,6 +64,8 @@ void afterApplication()
     // entry names as its StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Vimora"));
     installFontSubstitutes();
+    // Buttons that are buttons to a screen reader, and no parked controls.
+    AccessibleWidgets::install();
 }
 
 void decodePictures()

@@ -8,7 +8,7 @@ namespace ApplicationSetup {
 void beforeApplication();
 
 // Once it exists: the application's name, version and desktop file name, the
-// font substitutes.
+// font substitutes, what assistive technology is told about the widgets.
 void afterApplication();
 
 // Decodes the pictures the window shows first (the skins, the background).

@@ -15,8 +15,12 @@ ConnectionSpeed::ConnectionSpeed(QObject* parent, const Buttons& buttons, Viewer
     , m_state(state)
     , m_buttons(buttons)
 {
-    for (int k = 1; k <= ButtonCount; ++k)
+    for (int k = 1; k <= ButtonCount; ++k) {
+        // The speed chosen is the one button disabled: a screen reader hears
+        // it as the toggle that is on.
+        m_buttons[k - 1]->setKeepsState(true);
         connect(m_buttons[k - 1], &ButtonEx::Click, this, [this, k] { choose(k); });
+    }
 }
 
 void ConnectionSpeed::choose(int k)

@@ -11,6 +11,8 @@
 #include "playback/MediaPlayer.h"
 #include "playback/QuestionSeries.h"
 #include "web/InternetCache.h"
+#include "widgets/ButtonEx.h"
+#include "widgets/OutOfView.h"
 #include "widgets/Units.h"
 
 #include <QAction>
@@ -105,8 +107,13 @@ bool MainWindow::focusNextPrevChild(bool next)
     QWidget* at = from;
     do {
         at = next ? at->nextInFocusChain() : at->previousInFocusChain();
+        // A picture button that nothing handles (a background, a title
+        // picture) is no stop: pressing it would do nothing; nor is a control
+        // that another covers, whose focus nobody would see.
+        const auto* picture = qobject_cast<const ButtonEx*>(at);
         const bool stop = at->window() == this && (at->focusPolicy() & Qt::TabFocus) && at->isVisible()
-                          && at->isEnabled() && !at->visibleRegion().isEmpty();
+                          && at->isEnabled() && !at->visibleRegion().isEmpty() && !OutOfView::isCovered(at)
+                          && (!picture || picture->hasClickAction());
         if (stop) {
             at->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;

@@ -73,7 +73,10 @@ const char* const kSpokenNames[][2] = {
     {ControlName::QAContPlayBox, "Question series"},
     {ControlName::OrlaTitle, "Vimora"},
     {ControlName::OrlaTitle1, "Vimora"},
-    {ControlName::OrlaTitle2, "Vimora"},
+    // The mini viewer's title picture is also a button: it turns the player's
+    // own menu on.
+    {ControlName::OrlaTitle2, "Turn on the player's menu"},
+    {ControlName::Tanong, "Question box"},
 };
 
 QLineEdit* textBox(QWidget* parent, const char* name, const QRect& rect, const QString& text)
@@ -219,6 +222,8 @@ void MainWindow::buildQuestionNumber()
         textBox(qaBox ? qaBox : this, ControlName::QANum, Units::twipsRect(338, 15, 435, 285), QStringLiteral("0"));
     m_qaNum->setAlignment(Qt::AlignCenter);
     m_qaNum->setToolTip(QStringLiteral("Enter Question Number you want to start watching (1-645 only)"));
+    // The tooltip is the box's description; its name is short.
+    m_qaNum->setAccessibleName(QStringLiteral("Question number"));
     QPalette pal = m_qaNum->palette();
     pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
     pal.setColor(QPalette::Text, Qt::black);

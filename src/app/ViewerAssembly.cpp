@@ -214,6 +214,8 @@ private:
         QObject::connect(&m_controls.action(ControlName::mnuTrayQuit), &QAction::triggered, window, exit);
         ButtonEx* alwaysOnTop = &button(ControlName::AlwaysOnTop);
         WindowSystem* windows = m_platform.windows;
+        // On for good once clicked, shown by the button disabling itself.
+        alwaysOnTop->setKeepsState(true);
         QObject::connect(alwaysOnTop, &ButtonEx::Click, window, [window, windows, alwaysOnTop] {
             windows->MakeTopmost(window);
             alwaysOnTop->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "app/WindowControls.h"
 #include "app/WindowSystem.h"
 #include "assets/PhotoStore.h"
+#include "widgets/AccessibleWidgets.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/Units.h"
 #include "widgets/VideoBox.h"
@@ -183,6 +184,8 @@ void ViewerLayouts::apply(Layout layout)
     const LayoutTable& table = tableOf(layout);
     QWidget* window = m_window.widget;
     const QPixmap picture = m_window.photos->Photo(table.photo);
+    // A screen reader hears of the controls that come into view and go out.
+    const AccessibleWidgets::ReachChanges reach(window->findChildren<QWidget*>());
 
     // A shown window is rearranged with its drawing held back, so that nobody
     // sees the controls on their way; a hidden one is rearranged as it is and

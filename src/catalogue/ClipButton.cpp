@@ -1,6 +1,7 @@
 #include "catalogue/ClipButton.h"
 
 #include "catalogue/PanelUnits.h"
+#include "widgets/AccessibleWidgets.h"
 #include "widgets/StoredValues.h"
 
 #include <QKeyEvent>
@@ -54,6 +55,7 @@ QSize ClipButton::sizeHint() const
 
 void ClipButton::place()
 {
+    const AccessibleWidgets::ReachChanges reach({this});
     setGeometry(PanelUnits::toPixels(m_units));
     // A parked button cannot be seen, so it takes no focus either: Tab passes it
     // by and Space cannot press it. Placed on a grid again, it takes focus again.

@@ -72,6 +72,7 @@ QToolButton* barButton(QWidget* parent, const char* name, const QString& tip, Gl
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setIcon(glyphIcon(glyph));
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(24, 24);
@@ -116,6 +117,7 @@ PlayerControlBar::PlayerControlBar(QWidget* parent)
     m_seek->setPageStep(50);
     m_seek->setFocusPolicy(Qt::NoFocus);
     m_seek->setEnabled(false);
+    m_seek->setAccessibleName(tr("Seek"));
 
     m_playPause = barButton(this, "playPause", tr("Play"), Glyph::Play);
     m_stop = barButton(this, "stop", tr("Stop"), Glyph::Stop);
@@ -124,12 +126,15 @@ PlayerControlBar::PlayerControlBar(QWidget* parent)
 
     m_time = new QLabel(formatTime(0), this);
     m_time->setObjectName(QStringLiteral("time"));
+    // Read out as what it shows ("1:05 / 4:30"), described as what it is.
+    m_time->setAccessibleDescription(tr("Time played"));
     m_title = new ElidedLabel(this);
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_status = new ElidedLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
+    m_status->setAccessibleDescription(tr("Player status"));
     m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
@@ -140,6 +145,7 @@ PlayerControlBar::PlayerControlBar(QWidget* parent)
     m_volume->setFixedWidth(64);
     m_volume->setFocusPolicy(Qt::NoFocus);
     m_volume->setToolTip(tr("Volume"));
+    m_volume->setAccessibleName(tr("Volume"));
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -184,6 +190,7 @@ void PlayerControlBar::setPlaying(bool playing)
     m_playing = playing;
     m_playPause->setIcon(glyphIcon(playing ? Glyph::Pause : Glyph::Play));
     m_playPause->setToolTip(playing ? tr("Pause") : tr("Play"));
+    m_playPause->setAccessibleName(m_playPause->toolTip());
 }
 
 void PlayerControlBar::setProgress(qint64 timeMs, qint64 lengthMs, bool seekable)
@@ -203,6 +210,13 @@ void PlayerControlBar::setProgress(qint64 timeMs, qint64 lengthMs, bool seekable
 
 void PlayerControlBar::setStatus(const QString& text)
 {
+    if (text == m_status->text())
+        return;
+    // The line is read out by what it says, and its change goes to assistive
+    // technology as one name change, so that a screen reader can say it
+    // without the user looking for it (wherever the line is seen: in the bar
+    // or over the video). Named first, the label sends no change of its own.
+    m_status->setAccessibleName(text);
     m_status->setText(text);
     m_status->setToolTip(text);
 }

@@ -3,9 +3,9 @@
 #include "web/UrlCache.h"
 
 #include <QList>
+#include <QString>
 #include <functional>
 
-class QString;
 class QWidget;
 
 // What a view tells of the page it loads.
@@ -15,9 +15,11 @@ struct PageLoad {
         Progress,  // it has come this far
         Loaded,
         Failed,  // no answer, an error from the server, or the load was cut off
+        Titled,  // the page has a (new) title
     };
     Phase phase;
     int percent = 0;  // 0 to 100, for Progress
+    QString title;    // for Titled
 };
 // Called on the GUI thread for each step of a view's page loads.
 using PageLoadReport = std::function<void(const PageLoad&)>;
@@ -28,7 +30,7 @@ using PageLoadReport = std::function<void(const PageLoad&)>;
 class BrowserEngine {
 public:
     // Raised whenever this interface changes, so that a stale module is refused.
-    static constexpr int InterfaceVersion = 2;
+    static constexpr int InterfaceVersion = 3;
 
     // A view for one pane, a child of the pane, shown and filling it; it reports
     // its page loads to `report`.

@@ -16,6 +16,7 @@ BrowserPane::BrowserPane(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    setAccessibleName(tr("Web page"));
 }
 
 QWidget* BrowserPane::pageStatus() const
@@ -27,6 +28,8 @@ void BrowserPane::Navigate(const QString& url)
 {
     const QString host = QUrl::fromUserInput(url).host();
     m_pageStatus->navigating(host.isEmpty() ? url : host);
+    // Named by the page: its host while it loads, its title once it has one.
+    setAccessibleName(host.isEmpty() ? url : host);
     BrowserEngine* engine = BrowserEngineLoader::engine();
     if (!engine) {
         m_pageStatus->report({PageLoad::Failed});
@@ -34,9 +37,14 @@ void BrowserPane::Navigate(const QString& url)
     }
     if (!m_view) {
         QPointer<PageLoadIndicator> status = m_pageStatus;
-        m_view = engine->createView(this, [status](const PageLoad& load) {
-            if (status)
+        QPointer<BrowserPane> pane = this;
+        m_view = engine->createView(this, [status, pane](const PageLoad& load) {
+            if (load.phase == PageLoad::Titled) {
+                if (pane && !load.title.isEmpty())
+                    pane->setAccessibleName(load.title);
+            } else if (status) {
                 status->report(load);
+            }
         });
         layout()->addWidget(m_view);
         m_pageStatus->raise();

@@ -9,7 +9,8 @@ class QWidget;
 // when shown it covers the video, which draws into a native window of its own.
 // The engine's view is made on the first Navigate; a pane that never navigates
 // costs nothing at start-up. Over the page the pane tells while a page loads, and
-// when one could not be loaded (pageStatus()).
+// when one could not be loaded (pageStatus()). A screen reader names the pane by
+// its page's title, or the host while the page loads.
 class BrowserPane : public WebPane {
     Q_OBJECT
 public:

@@ -39,6 +39,7 @@ void PageLoadIndicator::report(const PageLoad& load)
         showLine(m_site.isEmpty() ? tr("The page could not be loaded")
                                   : tr("The page could not be loaded: %1").arg(m_site));
         break;
+    case PageLoad::Titled: break;
     }
 }
 

@@ -25,6 +25,9 @@ public:
         QObject::connect(view, &QWebEngineView::loadProgress, view, [report](int percent) {
             report({PageLoad::Progress, percent});
         });
+        QObject::connect(view, &QWebEngineView::titleChanged, view, [report](const QString& title) {
+            report({PageLoad::Titled, 0, title});
+        });
         QObject::connect(view, &QWebEngineView::loadFinished, view, [report](bool ok) {
             report({ok ? PageLoad::Loaded : PageLoad::Failed, 100});
         });

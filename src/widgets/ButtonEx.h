@@ -11,6 +11,7 @@
 #include <optional>
 
 class PropertyStore;
+class QPainter;
 class QShortcut;
 class QTimer;
 
@@ -244,6 +245,22 @@ public:
     // The container's "show as the default button" changed.
     void setDisplayAsDefault(bool DisplayAsDefault);
 
+    // Clicks the button as a left click over it does (a latching button
+    // flips Value), and raises Click; a disabled button does nothing. This is
+    // the press of assistive technology.
+    void click();
+    // Whether anything handles Click: a button without one (a panel's
+    // background, a title picture) is a picture, not a stop for Tab or a
+    // screen reader.
+    bool hasClickAction() const;
+    // A button that keeps a state (Always On Top, the connection speed
+    // chosen), shown to assistive technology as a toggle button. The window's
+    // such buttons show the state on by disabling themselves; a latching
+    // button (Style 1) shows it by its pressed look (Value 0).
+    bool keepsState() const { return m_keepsState; }
+    void setKeepsState(bool keeps) { m_keepsState = keeps; }
+    bool isStateOn() const;
+
     // Whether the button runs in the program rather than in a layout editor.
     // Always true in the program; a layout editor (or a test) sets false, which
     // leaves the mouse-exit poll stopped and the focus unshown.
@@ -260,6 +277,11 @@ public:
     // tools/make_pictures.py draws each skin at the size that gives its button
     // the size of the layout.
     static QSize skinSize(QSize pixels);
+
+    // The ring drawn over the button, skin and all, while it has the
+    // keyboard's focus (not after a click), this many pixels wide along its
+    // edges.
+    static constexpr int FocusRingWidth = 2;
 
 signals:
     void Click();
@@ -366,6 +388,9 @@ private:
         bool rightToLeft = false;
     };
     static void paintDrawing(QImage& surface, const Drawing& drawing);
+    bool showsFocusRing() const;
+    static QRegion focusRingRegion(QSize size);
+    static void paintFocusRing(QPainter& p, const QRect& rect);
     static void paintEdges(QPainter& p, const Drawing& drawing);
     static void paintCaption(QPainter& p, const Drawing& drawing);
 
@@ -395,6 +420,8 @@ private:
     QString m_accessKeys;
 
     bool m_running = true;
+    bool m_keepsState = false;
+    bool m_focusByMouse = false;
     bool m_settingEnabled = false;
     bool m_settingFont = false;
     bool m_leftPressed = false;

@@ -27,6 +27,9 @@ void ButtonEx::DrawButton(int state)
         DrawEdges(state, focus && m_running);
     DrawCaption(state);
 
+    // The keyboard's focus ring lies over see-through skin pixels too.
+    if (!m_surfaceMask.isEmpty() && showsFocusRing())
+        m_surfaceMask += focusRingRegion(size());
     if (m_surfaceMask.isEmpty()) {
         if (!mask().isEmpty())
             clearMask();
@@ -178,4 +181,35 @@ void ButtonEx::paintEvent(QPaintEvent*)
     }
     QPainter p(this);
     p.drawImage(0, 0, m_surface);
+    if (showsFocusRing())
+        paintFocusRing(p, rect());
+}
+
+bool ButtonEx::showsFocusRing() const
+{
+    // Only the keyboard's real focus, not one a click gave: the skins and the frame's dotted
+    // rectangle show FocusShown as the control always has, and many skins have
+    // no focus picture, or one that differs from SkinUp by a few pixels.
+    return m_running && hasFocus() && !m_focusByMouse;
+}
+
+QRegion ButtonEx::focusRingRegion(QSize size)
+{
+    const QRect outer(QPoint(0, 0), size);
+    return QRegion(outer).subtracted(
+        QRegion(outer.adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth)));
+}
+
+void ButtonEx::paintFocusRing(QPainter& p, const QRect& rect)
+{
+    // White under black dashes: seen on a dark skin as on a light one, and
+    // as wide in device pixels as the screen's density makes a pixel.
+    const qreal half = FocusRingWidth / 2.0;
+    const QRectF ring = QRectF(rect).adjusted(half, half, -half, -half);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, FocusRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(ring);
+    p.setPen(QPen(Qt::black, FocusRingWidth, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawRect(ring);
 }

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -167,6 +168,27 @@ void ButtonEx::mouseReleaseEvent(QMouseEvent* event)
         RaiseButtonEvent(Event::Click);
 }
 
+void ButtonEx::click()
+{
+    if (!m_enabled)
+        return;
+    // A left press and release over the button, without the mouse events.
+    m_value = m_drawnState == StateDown ? 1 : 0;
+    DrawButton(StateUp);
+    RaiseButtonEvent(Event::Click);
+}
+
+bool ButtonEx::hasClickAction() const
+{
+    static const QMetaMethod click = QMetaMethod::fromSignal(&ButtonEx::Click);
+    return isSignalConnected(click);
+}
+
+bool ButtonEx::isStateOn() const
+{
+    return m_style == 1 ? m_value == 0 : m_keepsState && !m_enabled;
+}
+
 // ---- keys and focus ----
 
 void ButtonEx::keyPressEvent(QKeyEvent* event)
@@ -193,8 +215,11 @@ void ButtonEx::keyReleaseEvent(QKeyEvent* event)
     RaiseButtonEvent(Event::KeyUp, args);
 }
 
-void ButtonEx::focusInEvent(QFocusEvent*)
+void ButtonEx::focusInEvent(QFocusEvent* event)
 {
+    // A click gives the focus too, but the ring is for whoever follows the
+    // keyboard's focus: it waits for a Tab.
+    m_focusByMouse = event->reason() == Qt::MouseFocusReason;
     m_focusShown = true;
     DrawButton(m_drawnState);
 }

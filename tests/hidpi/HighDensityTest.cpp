@@ -159,3 +159,33 @@ TEST(HighDensity, SkinsContainersAndBackgroundStaySharp)
     const QImage enlarged = background.scaled(background.size() * 2).copy(bare);
     EXPECT_GT(notShown(enlarged, {0, 0}, background2.copy(bare)), 100) << "the versions differ here";
 }
+
+// The focused button's ring is as wide in device pixels as the density makes
+// its pixels, black dashes on white along every edge, over a light skin and a
+// dark one alike.
+TEST(HighDensity, TheFocusRingIsWholeAtRatioTwo)
+{
+    FakeWindow w;
+    w.window->show();
+    QApplication::setActiveWindow(w.window.get());
+    for (const char* name : {"VimoraLive1", "ExitButton"}) {
+        auto* button = w.control<ButtonEx>(name);
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus()) << name;
+        const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), button->size() * 2) << name;
+        const int ring = ButtonEx::FocusRingWidth * 2;
+        QSet<QRgb> seen;
+        for (int x = 0; x < shot.width(); ++x) {
+            for (int y = 0; y < ring; ++y) {
+                const QRgb top = shot.pixel(x, y) & 0xFFFFFF;
+                const QRgb bottom = shot.pixel(x, shot.height() - 1 - y) & 0xFFFFFF;
+                EXPECT_TRUE(top == 0 || top == 0xFFFFFF) << name << " at " << x << "," << y;
+                EXPECT_TRUE(bottom == 0 || bottom == 0xFFFFFF) << name << " at " << x << "," << y;
+                seen << top;
+            }
+        }
+        EXPECT_EQ(seen.size(), 2) << name;
+        button->clearFocus();
+    }
+}

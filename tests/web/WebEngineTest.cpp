@@ -5,6 +5,7 @@
 #include "web/BrowserUrlCache.h"
 #include "web/PageLoadIndicator.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QNetworkProxy>
@@ -204,6 +205,22 @@ TEST_F(WebEngineCacheTest, DeletedPictureIsFetchedFromTheServerAgain)
 
 // The pane says that a page loads, from the click until the page is there,
 // also while a server holds the request; and that a page could not be loaded.
+// A screen reader names the pane by its page: the host while it loads, then
+// the page's title.
+TEST_F(WebEngineCacheTest, APaneIsNamedByItsPagesTitle)
+{
+    BrowserPane pane;
+    pane.resize(320, 240);
+    pane.show();
+    const auto name = [&] { return QAccessible::queryAccessibleInterface(&pane)->text(QAccessible::Name); };
+    EXPECT_EQ(name(), "Web page");
+    ASSERT_TRUE(load(pane, QStringLiteral("http://www.pages.example/first.htm")));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return name() == "www.pages.example/first.htm"; }, 10000))
+        << name().toStdString();
+    pane.Navigate(QStringLiteral("http://www.other.example/second.htm"));
+    EXPECT_EQ(name(), "www.other.example") << "while it loads";
+}
+
 TEST_F(WebEngineCacheTest, APaneSaysWhileAPageLoadsAndWhenItFails)
 {
     QWidget box;

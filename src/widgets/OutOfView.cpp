@@ -1,0 +1,50 @@
+#include "widgets/OutOfView.h"
+
+#include <QRegion>
+#include <QWidget>
+
+namespace OutOfView {
+
+bool isOutOfView(const QWidget* widget)
+{
+    if (!widget || widget->isWindow())
+        return false;
+    // The part of the widget left after each container's clip, in the
+    // container's coordinates as the walk goes up.
+    QRect part = widget->geometry();
+    for (const QWidget* container = widget->parentWidget(); container; container = container->parentWidget()) {
+        part &= container->rect();
+        if (part.isEmpty())
+            return true;
+        if (container->isWindow())
+            return false;
+        part.translate(container->pos());
+    }
+    return false;
+}
+
+bool isCovered(const QWidget* widget)
+{
+    const QWidget* parent = widget ? widget->parentWidget() : nullptr;
+    if (!parent || widget->isWindow())
+        return false;
+    QRegion left(widget->geometry());
+    const QObjectList& siblings = parent->children();
+    // Later children lie above the earlier ones.
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+        if (!above || above->isWindow() || above->isHidden() || above->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        left -= above->geometry();
+        if (left.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool isOutOfReach(const QWidget* widget)
+{
+    return isOutOfView(widget) || isCovered(widget);
+}
+
+}  // namespace OutOfView
