@@ -7,9 +7,12 @@
 
 namespace {
 
+// Only the class name is read before it names a widget class: the web engine
+// asks for objects of its own that are still being made, which must not be
+// touched.
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType())
+    if (!object)
         return nullptr;
     if (className == QLatin1String("ButtonEx"))
         return new ButtonExAccessible(static_cast<ButtonEx*>(object));
