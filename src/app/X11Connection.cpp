@@ -108,6 +108,17 @@ bool noButtonHeld()
 #endif
 }
 
+#ifdef VIMORA_HAS_XCB
+// A client message to the root window, where the window manager takes it.
+void sendToWindowManager(xcb_connection_t* c, const xcb_client_message_event_t& event)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+#endif
+
 bool keepAbove(const QWindow* window)
 {
 #ifdef VIMORA_HAS_XCB
@@ -131,10 +142,7 @@ bool keepAbove(const QWindow* window)
     event.data.data32[0] = 1;  // _NET_WM_STATE_ADD
     event.data.data32[1] = stateAbove;
     event.data.data32[3] = 1;  // asked for by the application
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    sendToWindowManager(c, event);
     return true;
 #else
     Q_UNUSED(window);
@@ -155,10 +163,7 @@ bool iconify(const QWindow* window)
     event.window = static_cast<xcb_window_t>(window->winId());
     event.type = changeState;
     event.data.data32[0] = 3;  // IconicState
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    sendToWindowManager(c, event);
     return true;
 #else
     Q_UNUSED(window);
