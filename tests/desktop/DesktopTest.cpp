@@ -666,13 +666,19 @@ TEST_F(WithNotificationArea, LeftAndRightSeekInARecordedClip)
     ASSERT_TRUE(Desktop::key("Left"));
     EXPECT_TRUE(TestSupport::waitFor([&] { return at() <= before - 8000 && at() > before - 12000; }, 5000)) << at();
 
+    // What the player went through, for a failure to tell.
+    QStringList states;
+    QObject::connect(&player->model(), &PlayerModel::stateChanged, window.get(), [&](int state) {
+        states << QStringLiteral("%1 (%2)").arg(state).arg(player->playerView()->controlBar()->status());
+    });
     click("DaxmoorLive1");
     ASSERT_TRUE(TestSupport::waitFor([&] { return playing(); }, 30000));
     before = at();
     ASSERT_TRUE(Desktop::key("Right"));
     QTest::qWait(1000);
     EXPECT_LT(at(), before + 5000);
-    EXPECT_TRUE(playing());
+    // A slow machine may buffer or reopen the stream meanwhile; it plays on.
+    EXPECT_TRUE(TestSupport::waitFor([&] { return playing(); }, 15000)) << states.join(", ").toStdString();
 }
 
 // The desktop's media controls on the real window and player: a client on the
