@@ -3,6 +3,7 @@
 #include "app/BuiltInData.h"
 #include "app/Clock.h"
 #include "app/SearchActivation.h"
+#include "app/TabStops.h"
 #include "app/TrayHook.h"
 #include "app/WindowSystem.h"
 #include "assets/HighDensityPictures.h"
@@ -11,8 +12,6 @@
 #include "playback/MediaPlayer.h"
 #include "playback/QuestionSeries.h"
 #include "web/InternetCache.h"
-#include "widgets/ButtonEx.h"
-#include "widgets/OutOfView.h"
 #include "widgets/Units.h"
 
 #include <QAction>
@@ -64,6 +63,9 @@ MainWindow::MainWindow(const Platform& platform, const WindowLayout::Sources& la
     BuiltInData::requireNone(missing);
     nameForScreenReaders();
     stackControls();
+    // The window itself holds the keys when it first becomes active, so no
+    // control wears the focus ring until the user tabs to one.
+    setFocus(Qt::OtherFocusReason);
 
     resize(width(), Units::twipsToPixels(StartHeightTwips));
     placeAtTopCentre(StartWidthTwips);
@@ -103,23 +105,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
 
 bool MainWindow::focusNextPrevChild(bool next)
 {
-    QWidget* const from = focusWidget() ? focusWidget() : this;
-    QWidget* at = from;
-    do {
-        at = next ? at->nextInFocusChain() : at->previousInFocusChain();
-        // A picture button that nothing handles (a background, a title
-        // picture) is no stop: pressing it would do nothing; nor is a control
-        // that another covers, whose focus nobody would see.
-        const auto* picture = qobject_cast<const ButtonEx*>(at);
-        const bool stop = at->window() == this && (at->focusPolicy() & Qt::TabFocus) && at->isVisible()
-                          && at->isEnabled() && !at->visibleRegion().isEmpty() && !OutOfView::isCovered(at)
-                          && (!picture || picture->hasClickAction());
-        if (stop) {
-            at->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    } while (at != from);
-    return false;
+    return TabStops::move(this, next);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -263,3 +263,50 @@ TEST(AccessibleNames, AButtonWithoutATooltipIsNamedByItsCaption)
         EXPECT_EQ(spokenName(&b), "Tip") << c.caption;
     }
 }
+
+// Tab walks the panels in the order they are seen, top down and each from the
+// left, and each panel's controls row by row; Shift+Tab walks back the same
+// way. The window itself holds the keys at start: no control is focused yet.
+TEST(AccessibleNames, TabWalksThePanelsInTheOrderSeen)
+{
+    FakeWindow w;
+    w.window->show();
+    QApplication::setActiveWindow(w.window.get());
+    EXPECT_EQ(QApplication::focusWidget(), w.window.get());
+    const auto walk = [&](Qt::Key key) {
+        QList<QWidget*> stops;
+        for (int i = 0; i < 400; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QWidget* at = QApplication::focusWidget();
+            if (!stops.isEmpty() && at == stops.first())
+                break;
+            stops << at;
+        }
+        return stops;
+    };
+    const QList<QWidget*> forth = walk(Qt::Key_Tab);
+    QStringList panels;
+    for (QWidget* at : forth) {
+        QWidget* panel = at;
+        while (panel->parentWidget() != w.window.get())
+            panel = panel->parentWidget();
+        if (panels.isEmpty() || panels.last() != panel->objectName())
+            panels << panel->objectName();
+    }
+    const QStringList seen = {"BibleButtonBox", "MinimizeButton",  "ExitButton",   "videoDefaultSize", "VideoFull",
+                              "AlwaysOnTop",    "DisplayQuestion", "SearchButton", "ButtonBox1",       "ClipButton",
+                              "ControlsShow",   "LiveBcastBox",    "MiniViewer",   "QAContPlayBox",    "LinkBox",
+                              "MdemSpdBox",     "Sarado",          "SmallViewer"};
+    EXPECT_EQ(panels, seen);
+    // The clip grid row by row, the question box after its play button.
+    const auto index = [&](const char* name) { return forth.indexOf(w.control(name)); };
+    EXPECT_LT(index("ClipButton6"), index("ClipButton7"));
+    EXPECT_EQ(index("ClipButton7"), index("ClipButton6") + 1);
+    EXPECT_EQ(index("QANum"), index("QAContPlay") + 1);
+    EXPECT_EQ(index("BibleScrollRight"), index("BibleScrollLeft") + 1);
+
+    // Shift+Tab from the first stop: the last, then back the same way.
+    QList<QWidget*> back = walk(Qt::Key_Backtab);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, forth);
+}
