@@ -668,7 +668,8 @@ TEST_F(WithNotificationArea, LeftAndRightSeekInARecordedClip)
 
     // What the player went through, for a failure to tell.
     QStringList states;
-    QObject::connect(&player->model(), &PlayerModel::stateChanged, window.get(), [&](int state) {
+    const QObject listening;  // ends the connection with this test's locals
+    QObject::connect(&player->model(), &PlayerModel::stateChanged, &listening, [&](int state) {
         states << QStringLiteral("%1 (%2)").arg(state).arg(player->playerView()->controlBar()->status());
     });
     click("DaxmoorLive1");
