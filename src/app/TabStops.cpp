@@ -22,13 +22,17 @@ bool TabStops::isStop(const QWidget* window, const QWidget* widget)
 {
     const auto* picture = qobject_cast<const ButtonEx*>(widget);
     return widget->window() == window && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible()
-           && widget->isEnabled() && !widget->visibleRegion().isEmpty() && !OutOfView::isCovered(widget)
+           && widget->isEnabled() && !widget->visibleRegion().isEmpty() && !OutOfView::isOutOfReach(widget)
            && (!picture || picture->hasClickAction());
 }
 
 bool TabStops::move(QWidget* window, bool next)
 {
-    QWidget* const focused = window->focusWidget();
+    // A focused widget parked out of view (the button of a viewer that is
+    // gone) gives no place to go on from: Tab starts at the first stop.
+    QWidget* focused = window->focusWidget();
+    if (focused && (!focused->isVisible() || OutOfView::isOutOfView(focused)))
+        focused = nullptr;
     QList<QWidget*> widgets;
     QList<ReadingOrder::Item> items;
     QList<const QWidget*> panels;
@@ -51,7 +55,8 @@ bool TabStops::move(QWidget* window, bool next)
             at = i;
     }
     for (int step = 1; step <= count; ++step) {
-        // From the window itself (nothing focused yet), Tab starts at the first.
+        // From the window itself or a parked widget, Tab starts at the first
+        // stop and Shift+Tab at the last.
         const int i = at < 0 ? (next ? step - 1 : count - step) : (at + (next ? step : -step) + count * step) % count;
         QWidget* w = widgets[order[i]];
         if (w != focused) {

@@ -8,7 +8,7 @@ class QWidget;
 namespace TabStops {
 
 // Whether Tab stops at this control: shown and enabled in the window, in view
-// and not covered by another, and, for a picture button, one that does
+// and not covered by another (nor shown by a sliver only), and, for a picture button, one that does
 // something when clicked (not a background or a title picture).
 bool isStop(const QWidget* window, const QWidget* widget);
 

@@ -5,16 +5,25 @@
 
 namespace OutOfView {
 
+namespace {
+// Less than a quarter of its width or height in view is out of view.
+constexpr int Sliver = 4;
+}  // namespace
+
 bool isOutOfView(const QWidget* widget)
 {
     if (!widget || widget->isWindow())
         return false;
     // The part of the widget left after each container's clip, in the
     // container's coordinates as the walk goes up.
+    const QSize whole = widget->size();
     QRect part = widget->geometry();
     for (const QWidget* container = widget->parentWidget(); container; container = container->parentWidget()) {
         part &= container->rect();
-        if (part.isEmpty())
+        // A sliver at an edge is no control a user can see: the mini viewer
+        // keeps the clip panel where the small one has it, its first few
+        // pixels at the window's right edge.
+        if (part.isEmpty() || part.width() * Sliver < whole.width() || part.height() * Sliver < whole.height())
             return true;
         if (container->isWindow())
             return false;

@@ -7,9 +7,10 @@ class QWidget;
 // Such a control cannot be seen or reached, though Qt still counts it visible.
 namespace OutOfView {
 
-// True when no pixel of the widget lies inside its window: its rectangle, cut
-// by the rectangle of each container up to the window, is empty. A window
-// itself is never out of view.
+// True when no more than a sliver of the widget lies inside its window: its
+// rectangle, cut by the rectangle of each container up to the window, is
+// empty or less than a quarter of its width or height. A window itself is
+// never out of view.
 bool isOutOfView(const QWidget* widget);
 
 // True when the rectangles of shown siblings above it cover the whole widget,

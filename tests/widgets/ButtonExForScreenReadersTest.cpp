@@ -146,7 +146,7 @@ TEST_F(ButtonExForScreenReaders, ControlsOutOfViewAreNeitherShowingNorAmongTheCh
     const struct {
         int top;
         bool outOfView;
-    } tops[] = {{1500, true}, {100, true}, {99, false}, {-20, true}, {-19, false}};
+    } tops[] = {{1500, true}, {100, true}, {99, true}, {96, true}, {95, false}, {-20, true}, {-15, false}};
     for (const auto& t : tops) {
         parked->move(5, t.top);
         EXPECT_EQ(OutOfView::isOutOfView(parked), t.outOfView) << t.top;
