@@ -6,7 +6,7 @@ its place and size in pixels inside that container, the tooltip the window shows
 for it, and the properties it stores where they differ from the control's
 defaults. Run it to write src/assets/layout/window.ini (the buttons),
 src/assets/layout/containers.ini (the picture containers they sit in) and
-src/assets/ControlNames.h (the name of every control the program looks up, for the
+src/app/ControlNames.h (the name of every control the program looks up, for the
 code); tools/make_pictures.py imports it to draw a skin of the right size for
 every button.
 
@@ -24,7 +24,7 @@ import make_catalogue  # noqa: E402  (the topic and collection buttons' tooltips
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 LAYOUT_DIR = os.path.join(REPO, "src", "assets", "layout")
-NAMES_HEADER = os.path.join(REPO, "src", "assets", "ControlNames.h")
+NAMES_HEADER = os.path.join(REPO, "src", "app", "ControlNames.h")
 
 TWIPS_PER_PIXEL = 15
 WINDOW = "Vimora"  # objectName of the main window

@@ -1,5 +1,6 @@
 #include "app/PlayingChannelMarks.h"
 
+#include "app/LiveButtons.h"
 #include "app/WindowControls.h"
 #include "playback/LiveChannels.h"
 #include "playback/MediaPlayer.h"
@@ -12,8 +13,7 @@ PlayingChannelMarks::PlayingChannelMarks(QObject* parent, const WindowControls& 
     , m_live(live)
 {
     for (int i = 0; i < LiveChannels::ChannelCount; ++i) {
-        const LiveChannels::Channel& channel = LiveChannels::channel(i);
-        for (const char* name : {channel.button, channel.mini}) {
+        for (const char* name : {LiveButtons::Of[i].button, LiveButtons::Of[i].mini}) {
             auto* mark = new LitEdge(controls.button(name));
             mark->setObjectName(QStringLiteral("playingMark"));
             m_marks << mark;

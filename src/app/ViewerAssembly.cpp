@@ -2,6 +2,7 @@
 
 #include "app/ConnectionSpeed.h"
 #include "app/PlayerKeys.h"
+#include "app/LiveButtons.h"
 #include "app/PlayingChannelMarks.h"
 #include "app/ScreenSaverHold.h"
 #include "app/SearchActivation.h"
@@ -133,7 +134,7 @@ private:
         LiveChannels* live = new LiveChannels(&m_window, *m_platform.player, *m_platform.webBrowser1);
         for (int i = 0; i < LiveChannels::ChannelCount; ++i) {
             const LiveChannels::Channel& channel = LiveChannels::channel(i);
-            for (const char* name : {channel.button, channel.mini})
+            for (const char* name : {LiveButtons::Of[i].button, LiveButtons::Of[i].mini})
                 QObject::connect(&button(name), &ButtonEx::Click, live, [live, &channel] { live->play(channel); });
         }
         m_helpers.live = live;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/ControlNames.h"
+#include "app/ControlNames.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "playback/LiveChannels.h"
 
-#include "assets/ControlNames.h"
 #include "assets/Endpoints.h"
 #include "playback/MediaPlayer.h"
 
@@ -10,13 +9,10 @@ namespace {
 
 // The Harrowgate streams are numbered the other way from the buttons.
 const LiveChannels::Channel kChannels[LiveChannels::ChannelCount] = {
-    {ControlName::VimoraLive1, ControlName::Vimora1, Endpoints::HarrowgateLive1, "Harrowgate TV Live 1"},
-    {ControlName::VimoraLive2, ControlName::Vimora2, Endpoints::HarrowgateLive2, "Harrowgate TV Live 2"},
-    {ControlName::VimoraLive3, ControlName::Vimora3, Endpoints::HarrowgateLive3, "Harrowgate TV Live 3"},
-    {ControlName::VimoraLive4, ControlName::Vimora4, Endpoints::KelvaneLive, "Kelvane"},
-    {ControlName::DaxmoorLive1, ControlName::daxmoor1, Endpoints::DaxmoorLive1, "Daxmoor Live 1"},
-    {ControlName::DaxmoorLive2, ControlName::daxmoor2, Endpoints::DaxmoorLive2, "Daxmoor Live 2"},
-    {ControlName::DaxmoorLive3, ControlName::daxmoor3, Endpoints::DaxmoorLive3, "Daxmoor Live 3"},
+    {Endpoints::HarrowgateLive1, "Harrowgate TV Live 1"}, {Endpoints::HarrowgateLive2, "Harrowgate TV Live 2"},
+    {Endpoints::HarrowgateLive3, "Harrowgate TV Live 3"}, {Endpoints::KelvaneLive, "Kelvane"},
+    {Endpoints::DaxmoorLive1, "Daxmoor Live 1"},          {Endpoints::DaxmoorLive2, "Daxmoor Live 2"},
+    {Endpoints::DaxmoorLive3, "Daxmoor Live 3"},
 };
 
 }  // namespace

@@ -6,15 +6,14 @@
 class MediaPlayer;
 class QWidget;
 
-// The seven live buttons of LiveBcastBox and their seven small twins in
-// MiniViewerButtons. A click hides the page pane and hands the player the
-// button's stream; nothing else changes.
+// The seven live channels, played by the live buttons of LiveBcastBox and
+// their seven small twins in MiniViewerButtons (the window knows which button
+// is which channel's). Playing one hides the page pane and hands the player the
+// channel's stream; nothing else changes.
 class LiveChannels : public QObject {
     Q_OBJECT
 public:
     struct Channel {
-        const char* button;  // in LiveBcastBox
-        const char* mini;    // its twin in MiniViewerButtons
         const char* stream;
         const char* title;  // the buttons' tooltip, which names the channel
     };
