@@ -31,6 +31,9 @@ GRAPH = {
     "program": ["app", "vlc", "search", "bible", "catalogue", "playback", "model", "assets", "widgets", "web"],
 }
 
+# The broadcaster's hosts are a header of assets that the build writes from
+# the hosts file; libraries that need only them link this target of it.
+TARGET_OF = {"endpoints": "assets"}
 # Libraries that are no vimora_<name> target of their own folder.
 VLC_FILE = re.compile(r"^(Vlc|PlayerControlBar)")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([a-z]+)/([^"]+)"', re.M)
@@ -55,7 +58,7 @@ def linked(cmake_text):
     direct = {}
     for m in re.finditer(r"vimora_library\((\w+)([^)]*)\)", cmake_text):
         name, rest = m.group(1), m.group(2)
-        direct[name] = set(re.findall(r"vimora_(\w+)", rest))
+        direct[name] = {TARGET_OF.get(t, t) for t in re.findall(r"vimora_(\w+)", rest)}
     direct.setdefault("program", set())
     program = re.search(r"target_link_libraries\(vimora PRIVATE([^)]*)\)", cmake_text)
     if program:
