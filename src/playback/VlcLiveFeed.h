@@ -17,7 +17,7 @@ class VlcEngine;
 // reads it through the preroll cut (VlcLiveMedia) or by its address. A cut
 // stream that shows no pictures (or drops them as late) in its first seconds of
 // play (LiveCutGuard) is to be opened again by its address, and that address is
-// not cut again for the feed's life.
+// not cut again for the session's life.
 class VlcLiveFeed {
 public:
     // `sorted` is told, on the engine's receiver's thread, whether the entry
