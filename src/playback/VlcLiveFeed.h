@@ -16,8 +16,8 @@ class VlcEngine;
 // the stream's whole preroll: the fetch's first bytes tell whether the engine
 // reads it through the preroll cut (VlcLiveMedia) or by its address. A cut
 // stream that shows no pictures (or drops them as late) in its first seconds of
-// play (LiveCutGuard) is to be opened again by its address, and that address is
-// not cut again for the session's life.
+// play (LiveCutGuard) is opened again by its address, in the same load, and
+// that address is not cut again for the session's life.
 class VlcLiveFeed {
 public:
     // `sorted` is told, on the engine's receiver's thread, whether the entry

@@ -22,7 +22,8 @@ class VlcVideoSurface;
 
 // The player's engine side: it plays the model's address on the session's
 // engine (VlcEngine) and writes the player's model (state, address, generation)
-// and nothing else of the GUI.
+// and nothing else of the GUI. The last picture of the previous address stays on
+// show until the first of the next; a stop, a close or a failure clears it.
 //
 // The engine is made once startEngine() is called; an address set before it
 // exists starts as soon as it does. Every set-URL, stop and close starts a new
