@@ -495,14 +495,6 @@ const Fault kFaults[] = {
     {"server down: a live stream", "Radyo", 1, "http://live.daxmoor.example/live2.asx", "", 0, End::Stopped},
 };
 
-// A port on which nothing listens.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-
 }  // namespace
 
 // Servers failing in the ways servers fail, one after the other in one window.
@@ -526,7 +518,7 @@ TEST_F(Viewer, NoFaultOfAServerCrashesOrBlocksTheWindowAndTheNextClipPlays)
         const int failedBefore = failed();
         const QString logBefore = m_server.log();
         if (failing.isEmpty())
-            qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()).toUtf8());
+            qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(TestSupport::closedPort()).toUtf8());
 
         window->viewerState().setClipMode(clipModeNamed(QLatin1String(fault.mode)));
         panel->slot(fault.button).Path = QLatin1String(fault.path);

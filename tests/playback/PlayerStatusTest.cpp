@@ -7,6 +7,7 @@
 #include "playback/HttpStatusCheck.h"
 #include "playback/PlayerControlBar.h"
 #include "playback/PlayerStatus.h"
+#include "playback/ReconnectPolicy.h"
 #include "playback/VlcMediaPlayer.h"
 #include "playback/VlcSession.h"
 #include "support/SampleServer.h"
@@ -96,8 +97,8 @@ TEST(PlayerStatusLine, WordsWhatThePlayerDoesAndWhatFailed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
-        EXPECT_EQ(PlayerStatus::lineFor(c.state, c.buffering, c.reconnect, VlcSession::ReconnectTries, c.failure,
-                                        c.title, c.address, c.live),
+        EXPECT_EQ(PlayerStatus::lineFor(c.state, c.buffering, c.reconnect, ReconnectPolicy::Tries, c.failure, c.title,
+                                        c.address, c.live),
                   c.line);
     }
 }
@@ -149,12 +150,8 @@ TEST(PlayerStatusLine, TheServersAnswerTellsWhyAClipFailed)
 TEST(HttpStatusCheckOnSockets, ASilentServerIsNotOneOutOfReach)
 {
     qunsetenv("http_proxy");
-    quint16 closed = 0;
-    {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-        closed = probe.serverPort();
-    }
+    const quint16 closed = TestSupport::closedPort();
+    ASSERT_NE(closed, 0);
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     QList<QTcpSocket*> taken;
@@ -322,7 +319,7 @@ TEST_F(Reconnect, AnAttemptThatPlaysShowsPlayingAndASteadyStreamCountsAfresh)
     EXPECT_EQ(line(), "Reconnecting (3 of 5)…");
     clock.advance(4000);
     engine(Event::Playing);
-    clock.advance(VlcSession::SteadyPlayMs);
+    clock.advance(ReconnectPolicy::SteadyPlayMs);
     engine(Event::ListEnded);
     EXPECT_EQ(line(), "Reconnecting (1 of 5)…");
     EXPECT_EQ(clock.nextDue(), 1000);
@@ -515,12 +512,8 @@ TEST(PlayerStatusWithEngine, AServerThatDoesNotAnswerInTimeIsSaid)
 // where nothing listens.
 TEST(PlayerStatusWithEngine, AServerOutOfReachIsSaid)
 {
-    quint16 closed = 0;
-    {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-        closed = probe.serverPort();
-    }
+    const quint16 closed = TestSupport::closedPort();
+    ASSERT_NE(closed, 0);
     qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(closed).toUtf8());
     VlcMediaPlayer player({QStringLiteral("--vout=dummy"), QStringLiteral("--aout=dummy")});
     player.view()->resize(496, 412);
