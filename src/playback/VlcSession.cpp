@@ -376,6 +376,13 @@ void VlcSession::handle(EngineEvent event, float value)
 
 void VlcSession::finish()
 {
+    // A live feed whose fetch has not told yet (the opening wait ran out) has
+    // nothing more to hand over: a late answer would start it behind a
+    // failure or a reconnect's pause.
+    if (m_feed.sorting()) {
+        m_feed.drop();
+        m_engine.cancelLive();
+    }
     const bool already = m_model.state() == MediaPlayer::Stopped;
     m_model.setState(MediaPlayer::Stopped);
     m_model.setShowsVideo(false);

@@ -762,6 +762,32 @@ TEST_F(LiveFeed, EntriesThatAreNoStreamEndInAFailureTold)
     EXPECT_TRUE(waitForState(MediaPlayer::Playing, 20000));
 }
 
+// A channel's server that answers only after the player has given up on it:
+// the fetch's late answer starts nothing, and the failure told stands.
+class LateLiveFeed : public LiveFeed {
+protected:
+    QStringList serverOptions() const override
+    {
+        return {QStringLiteral("--paced"), QStringLiteral("*.wmv"), QStringLiteral("--slow-seconds"),
+                QStringLiteral("4")};
+    }
+};
+
+TEST_F(LateLiveFeed, AnAnswerAfterThePlayerGaveUpStartsNothing)
+{
+    session().setOpeningTimeout(1500);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("entry"), QStringLiteral("http://live.daxmoor.example/_slow/live1.wmv"));
+    player->setURL(QStringLiteral("http://live.daxmoor.example/late.asx?") + query.toString(QUrl::FullyEncoded));
+    ASSERT_TRUE(waitFor([&] { return session().status().failure() == PlayerStatus::Failure::Unavailable; }, 10000))
+        << "state " << player->playState();
+    states.clear();
+    QTest::qWait(5000);  // past the server's answer
+    EXPECT_EQ(player->playState(), MediaPlayer::Stopped);
+    EXPECT_FALSE(states.contains(MediaPlayer::Playing));
+    EXPECT_EQ(session().status().failure(), PlayerStatus::Failure::Unavailable);
+}
+
 // The engine reads a stream it cannot seek through a read-ahead ring of its
 // own, as large as its read size (16 MB unless told otherwise), and touches
 // the ring's pages as the stream passes: a channel watched for long grew by
