@@ -5,7 +5,11 @@ of a table of controls; no nameless control a user can reach; nothing shown
 that lies outside the window (the parked controls are absent); and the press
 action of a live button, which asks the sample server for its stream.
 
-    window_tree.py --requests REQUEST_LOG
+    window_tree.py --requests REQUEST_LOG --ready FILE
+
+The listeners are registered before the viewer starts (FILE is written once
+they are): a program learns at its start which events anyone listens to, and
+one started first may miss a listener registered while it is busy.
 """
 import argparse
 import sys
@@ -146,14 +150,8 @@ def wait_for(condition, timeout=30):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--requests", required=True)
+    parser.add_argument("--ready", required=True)
     options = parser.parse_args()
-
-    app = find_app()
-    if app is None:
-        print("FAIL: the viewer did not appear on the accessibility bus")
-        return 1
-    window = app.getChildAtIndex(0)
-    print("window:", window.getRoleName(), repr(window.name))
 
     def requested(path):
         with open(options.requests, encoding="utf-8") as log:
@@ -178,9 +176,21 @@ def main():
 
     show_listener = Atspi.EventListener.new(shown)
     show_listener.register("object:state-changed:showing")
+    # The registry has the listeners once the loop has passed their calls.
+    wait_for(lambda: False, 1)
+    with open(options.ready, "w", encoding="utf-8") as ready:
+        ready.write("listening\n")
+
+    app = find_app()
+    if app is None:
+        print("FAIL: the viewer did not appear on the accessibility bus")
+        return 1
+    window = app.getChildAtIndex(0)
+    print("window:", window.getRoleName(), repr(window.name))
 
     by_name = check_viewer("Large", window)
     if "Harrowgate TV Live 1" in by_name:
+        told.clear()
         press(by_name, "Harrowgate TV Live 1")
         if not wait_for(lambda: requested("/livecontent/s3n2.asx")):
             fail("the press of Harrowgate TV Live 1 did not ask for its stream")

@@ -42,12 +42,21 @@ done
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.out" 2>&1 &
 pids+=($!)
 
+# The reader listens before the program starts (window_tree.py says why).
+/usr/bin/python3 "$source/tests/atspi/window_tree.py" --requests "$work/requests.log" --ready "$work/ready" &
+reader=$!
+for _ in $(seq 600); do
+  [ -s "$work/ready" ] && break
+  kill -0 $reader 2>/dev/null || break
+  sleep 0.1
+done
+
 # Accessibility on, as a desktop with a screen reader turns it on.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 http_proxy="http://127.0.0.1:$port" HTTP_PROXY="http://127.0.0.1:$port" \
   "$program" >"$work/program.out" 2>&1 &
 pids+=($!)
 
-/usr/bin/python3 "$source/tests/atspi/window_tree.py" --requests "$work/requests.log"
+wait $reader
 status=$?
 [ $status -eq 0 ] || { echo "--- program output:"; tail -n 30 "$work/program.out"; }
 exit $status
