@@ -2,15 +2,9 @@
 
 #include "app/BuiltInData.h"
 #include "app/Clock.h"
-#include "app/SearchActivation.h"
-#include "app/TrayHook.h"
 #include "app/WindowSystem.h"
 #include "assets/HighDensityPictures.h"
-#include "catalogue/ClipActivation.h"
-#include "catalogue/TopicLoader.h"
 #include "playback/MediaPlayer.h"
-#include "playback/QuestionSeries.h"
-#include "web/InternetCache.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/OutOfView.h"
 #include "widgets/Units.h"
@@ -71,33 +65,16 @@ MainWindow::MainWindow(const Platform& platform, const WindowLayout::Sources& la
     m_lastState = state == 1 ? 0 : state;
 }
 
-MainWindow::~MainWindow()
-{
-    // The window's last event: the icon goes with it.
-    if (m_helpers.trayHook)
-        m_helpers.trayHook->TrayWindowProc(TrayHook::Message::Destroy);
-}
-
-void MainWindow::bringBack()
-{
-    m_helpers.trayHook->bringBack();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::exitProgram()
 {
     m_platform.windows->exitProcess(1);
 }
 
-void MainWindow::loadTopic(int n)
-{
-    m_helpers.topics->load(n);
-}
-
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    // A question series waiting for the player ends with the window.
-    if (m_helpers.series)
-        m_helpers.series->endWaits();
+    emit closing();
     QWidget::closeEvent(e);
 }
 

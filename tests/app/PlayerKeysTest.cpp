@@ -53,10 +53,10 @@ struct KeysFixture : ::testing::Test {
     {
         // A text typed into the question number would start the series, whose
         // wait for the fake player never ends.
-        w.window->questionSeries()->endWaits();
+        w.viewer->questionSeries().endWaits();
         w.window->show();
         w.window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
     }
 
     void put(const Seen& s)

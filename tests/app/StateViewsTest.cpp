@@ -44,7 +44,7 @@ TEST(ViewerState, SignalsAChangeAndOnlyAChange)
 TEST(StateViews, EachBoxShowsItsFieldAndTakesWhatIsTyped)
 {
     FakeWindow w;
-    ViewerState& state = w.window->viewerState();
+    ViewerState& state = w.viewer->state();
     const struct {
         const char* box;
         QString (ViewerState::*get)() const;
@@ -71,9 +71,9 @@ TEST(StateViews, EachBoxShowsItsFieldAndTakesWhatIsTyped)
 TEST(StateViews, ASpeedCodeTypedIntoItsBoxGoesIntoTheNextQuestionClip)
 {
     FakeWindow w;
-    w.window->loadTopic(39);
+    w.viewer->loadTopic(39);
     w.control<QLineEdit>("speed")->setText(QStringLiteral("56"));
-    w.window->clipActivation()->click(1);
+    w.viewer->clipActivation().click(1);
     EXPECT_TRUE(w.fakes.player->URL().endsWith("-56.wmv")) << w.fakes.player->URL().toStdString();
     EXPECT_EQ(w.control<QLineEdit>("ClipUrl")->text(), w.fakes.player->URL());
 }

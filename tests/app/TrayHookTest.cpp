@@ -324,7 +324,7 @@ TEST(TrayIcon, RemovedWhenTheWindowIsDestroyedOnly)
     emit w.control<ButtonEx>("MiniViewer")->Click();
     emit w.control<ButtonEx>("ExitButton")->Click();
     EXPECT_FALSE(w.fakes.tray.calls.contains("remove"));
-    w.window.reset();
+    w.viewer.reset();
     EXPECT_EQ(w.fakes.tray.calls.last(), QStringLiteral("remove"));
     EXPECT_EQ(w.fakes.tray.calls.count("remove"), 1);
 }

@@ -28,7 +28,7 @@ TEST(TopicStrip, AClickLoadsItsTopic)
     EXPECT_TRUE(w.control<QLabel>("ClipTitle1")->text().startsWith("17. "));
     EXPECT_TRUE(w.window->clipPanel()->button(5)->isHidden());
     emit w.control<ButtonEx>("SegBut39")->Click();
-    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Ask");
+    EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), "Ask");
 }
 
 TEST(TopicStrip, ArrowsPageWithinTheEnds)
@@ -52,7 +52,7 @@ TEST(TopicStrip, ArrowsPageWithinTheEnds)
         FakeWindow w;
         for (QChar c : clicks)
             emit w.control<ButtonEx>(c == u'R' ? "ScrolRight" : "ScrolLeft")->Click();
-        EXPECT_EQ(w.window->topicStrip()->stripLeft(), left);
+        EXPECT_EQ(w.viewer->topicStrip().stripLeft(), left);
         EXPECT_EQ(w.control("ButtonBox3")->x(), left);
     }
 }
@@ -81,7 +81,7 @@ TEST(TopicStrip, LoadingATopicNeitherMovesNorMarksTheStrip)
     auto* b = w.control<ButtonEx>("SegBut10");
     const QImage before = b->grab().toImage();
     emit b->Click();
-    EXPECT_EQ(w.window->topicStrip()->stripLeft(), -160);
+    EXPECT_EQ(w.viewer->topicStrip().stripLeft(), -160);
     EXPECT_EQ(b->grab().toImage(), before);
     EXPECT_EQ(b->Caption(), "10");
     EXPECT_EQ(w.control<ButtonEx>("ScrolLeft")->toolTip(), "Scroll Left");
