@@ -58,9 +58,9 @@ void ClipActivation::click(int n)
         return;
     const ClipSlot slot = panel.slot(n);
 
-    // What the player names the clip by: the title on its button, or in a
-    // question topic the question's number.
-    const QString tip = panel.button(n)->toolTip();
+    // What the player names the clip by: its title, or in a question topic
+    // the question's number.
+    const QString tip = slot.Title;
     if (mode == ClipMode::Paksa || mode == ClipMode::Ask) {
         state.setCurrentPath(slot.Path);
         state.setQuestionText(slot.Excerpt);
