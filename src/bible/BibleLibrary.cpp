@@ -57,19 +57,20 @@ void BibleLibrary::load(int n)
     m_panel.tanong()->setVisible(false);
 }
 
-int BibleLibrary::stripLeft() const
+void BibleLibrary::moveStrip(int left)
 {
-    return m_strip->x();
+    m_left = left;
+    m_strip->move(m_left, m_strip->y());
 }
 
 void BibleLibrary::BibleScrollLeft()
 {
-    if (stripLeft() != 0)
-        m_strip->move(stripLeft() + ScrollStep, m_strip->y());
+    if (m_left != 0)
+        moveStrip(m_left + ScrollStep);
 }
 
 void BibleLibrary::BibleScrollRight()
 {
-    if (stripLeft() > -ScrollStep)
-        m_strip->move(stripLeft() - ScrollStep, m_strip->y());
+    if (m_left > -ScrollStep)
+        moveStrip(m_left - ScrollStep);
 }
