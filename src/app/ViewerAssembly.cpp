@@ -251,7 +251,6 @@ void ViewerAssembly::startUp()
 {
     m_viewer.m_topicStrip->SegButtons();
     m_window.clipPanel()->ShowClipButtons();
-    button(ControlName::Option3).setEnabled(false);
     m_viewer.m_state->setSpeedCode(QStringLiteral("64"));
     m_viewer.loadTopic(1);
     button(ControlName::videoFitToSize).setEnabled(false);

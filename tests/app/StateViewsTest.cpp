@@ -39,6 +39,23 @@ TEST(ViewerState, SignalsAChangeAndOnlyAChange)
     EXPECT_EQ(clip.count(), 2);
 }
 
+TEST(ViewerState, KeepsTheSpeedChosenAndTheFastestEverChosen)
+{
+    ViewerState state;
+    EXPECT_EQ(state.speed(), Speed::Kbps64);
+    EXPECT_FALSE(state.fastestSpeed().has_value()) << "nothing chosen at start";
+    QSignalSpy changed(&state, &ViewerState::speedChanged);
+    for (Speed speed : {Speed::Kbps56, Speed::Kbps128, Speed::Kbps28, Speed::Kbps28})
+        state.setSpeed(speed);
+    EXPECT_EQ(state.speed(), Speed::Kbps28);
+    EXPECT_EQ(state.fastestSpeed(), Speed::Kbps128);
+    EXPECT_EQ(changed.count(), 3);
+    const std::pair<Speed, const char*> codes[] = {
+        {Speed::Kbps28, "28"}, {Speed::Kbps56, "56"}, {Speed::Kbps64, "64"}, {Speed::Kbps128, "128"}};
+    for (const auto& [speed, code] : codes)
+        EXPECT_EQ(speedCode(speed), QLatin1String(code));
+}
+
 // Each of the window's four state boxes shows its field as the logic changes
 // it, and what the user types into the box becomes the field.
 TEST(StateViews, EachBoxShowsItsFieldAndTakesWhatIsTyped)
