@@ -95,6 +95,10 @@ void ViewerAssembly::makeState()
     state->setQuestionNumber(QStringLiteral("0"));
     StateViews::show(*state,
                      {*m_window.speedBox(), *m_window.locBox(), *m_window.clipUrlBox(), *m_window.questionNumberBox()});
+    // The question box shows itself as the state says, from now on.
+    QuestionBox* tanong = m_window.tanong();
+    tanong->setVisible(state->questionShown());
+    QObject::connect(state, &ViewerState::questionShownChanged, tanong, &QWidget::setVisible);
     m_viewer.m_state = state;
 }
 
@@ -147,7 +151,7 @@ void ViewerAssembly::makeClipHelpers()
     ClipActivation* activation = m_viewer.m_activation.get();
     QObject::connect(&panel, &ClipPanel::clipClicked, window, [activation](int k) { activation->click(k); });
     QuestionBox* tanong = m_window.tanong();
-    QObject::connect(tanong, &QuestionBox::Click, window, [tanong] { tanong->setVisible(false); });
+    QObject::connect(tanong, &QuestionBox::Click, window, [s = &state] { s->setQuestionShown(false); });
 }
 
 void ViewerAssembly::makeLiveAndSpeed()
@@ -226,7 +230,7 @@ void ViewerAssembly::wireWindowButtons()
     TrayHook* trayHook = m_viewer.m_trayHook.get();
     QObject::connect(&button(ControlName::MinimizeButton), &ButtonEx::Click, window,
                      [trayHook] { trayHook->minimizeWindow(); });
-    auto* video = new VideoCommands(m_helpers, m_controls, *m_platform.player);
+    auto* video = new VideoCommands(m_helpers, m_controls, *m_platform.player, *m_viewer.m_state);
     // The browser panes keep the player's keys for their pages, and the
     // question box for its own scrolling and typing.
     new PlayerKeys(m_helpers, *window, *m_platform.player, *video, *m_viewer.m_live,

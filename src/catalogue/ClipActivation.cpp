@@ -112,7 +112,7 @@ void ClipActivation::playClip(bool alwaysShowQuestion, bool runModemSpeed)
     m_c.panel.tanong()->setText(state.questionText());
     TanongText();
     if (alwaysShowQuestion)
-        m_c.panel.tanong()->setVisible(true);
+        m_c.state.setQuestionShown(true);
     if (runModemSpeed)
         ModemSpeed();
     playAddress(state.mediaBase() + state.currentPath() + state.speedCode() + QStringLiteral(".wmv"));
@@ -131,6 +131,5 @@ void ClipActivation::playAddress(const QString& address)
 
 void ClipActivation::TanongText()
 {
-    QuestionBox* box = m_c.panel.tanong();
-    box->setVisible(box->isHidden());
+    m_c.state.setQuestionShown(!m_c.state.questionShown());
 }

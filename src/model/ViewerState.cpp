@@ -90,3 +90,8 @@ void ViewerState::setQuestionNumber(const QString& text)
 {
     change(this, m_questionNumber, text, &ViewerState::questionNumberChanged);
 }
+
+void ViewerState::setQuestionShown(bool shown)
+{
+    change(this, m_questionShown, shown, &ViewerState::questionShownChanged);
+}

@@ -26,7 +26,8 @@ ClipMode clipModeNamed(const QString& name);
 // (which the speed buttons show) and the fastest ever chosen, the speed code,
 // the media base address, the clip panel's mode, the clip activated last (its
 // path and question text) and the address handed to the player for it, and
-// the text of the question number. The logic reads and writes it here; the
+// the text of the question number, and whether the question box is shown. The
+// logic reads and writes it here; the question box shows itself as it says, and the
 // window's text boxes `speed`, `Loc`, `ClipUrl` and `QANum` show it. Each
 // setter signals a change, and only a change.
 class ViewerState : public QObject {
@@ -60,6 +61,9 @@ public:
     // The question number as the user typed it or the series wrote it.
     QString questionNumber() const { return m_questionNumber; }
     void setQuestionNumber(const QString& text);
+    // The question box `Tanong` is shown; not at start.
+    bool questionShown() const { return m_questionShown; }
+    void setQuestionShown(bool shown);
 
 signals:
     void speedChanged(Speed speed);
@@ -69,6 +73,7 @@ signals:
     void currentClipChanged();
     void clipUrlChanged(const QString& url);
     void questionNumberChanged(const QString& text);
+    void questionShownChanged(bool shown);
 
 private:
     Speed m_speed = Speed::Kbps64;
@@ -80,4 +85,5 @@ private:
     QString m_questionText;
     QString m_clipUrl;
     QString m_questionNumber;
+    bool m_questionShown = false;
 };

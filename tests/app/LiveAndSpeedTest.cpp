@@ -58,7 +58,7 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
             EXPECT_EQ(b->toolTip(), live.tooltip);
             w.fakes.webBrowser1->setVisible(true);
             w.fakes.webBrowser2->setVisible(true);
-            panel.tanong()->setVisible(true);
+            w.viewer->state().setQuestionShown(true);
             const QString mode = clipModeName(w.viewer->state().clipMode());
             w.fakes.log.entries.clear();
             click(b);

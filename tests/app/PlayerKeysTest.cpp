@@ -3,6 +3,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 #include "playback/QuestionSeries.h"
 #include "widgets/ButtonEx.h"
 
@@ -230,7 +231,7 @@ TEST_F(KeysFixture, KeysStayWithTheFocusedControlThatUsesThem)
     // The question box, several lines, scrolls with the arrows and Page keys too.
     put(start);
     auto* tanong = w.control<QuestionBox>("Tanong");
-    tanong->setVisible(true);
+    w.viewer->state().setQuestionShown(true);
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_M, Qt::Key_Up, Qt::Key_PageDown})
         press(tanong, key);
     EXPECT_EQ(seen(), start);

@@ -81,7 +81,7 @@ TEST(Window, LoadingTopicOneAgainLeavesTheSameState)
     const QStringList once = snapshot();
     w.fakes.player->urls.clear();
     w.fakes.webBrowser1->setVisible(true);
-    panel->tanong()->setVisible(true);
+    w.viewer->state().setQuestionShown(true);
     w.viewer->loadTopic(1);
     EXPECT_EQ(snapshot(), once);
     EXPECT_TRUE(w.fakes.webBrowser1->isHidden());

@@ -134,7 +134,7 @@ TEST(BibleLibrary, EachCollectionLoadsAsListed)
         // Start from a topic with a page shown and a question in the box.
         w.viewer->loadTopic(6);
         w.tanong.setText(QStringLiteral("an earlier question"));
-        w.tanong.setVisible(true);
+        w.viewer->state().setQuestionShown(true);
         w.fakes.webBrowser1->setVisible(true);
         w.fakes.webBrowser2->setVisible(true);
         w.fakes.webBrowser1->setGeometry(-12, -35, 232, 265);

@@ -470,7 +470,7 @@ TEST(Catalogue, SwitchingBetweenProgrammesAndQuestions)
     const QStringList urls = w.fakes.player->urls;
     w.fakes.webBrowser1->setVisible(true);
     panel->tanong()->setText(QStringLiteral("earlier question"));
-    panel->tanong()->setVisible(true);
+    w.viewer->state().setQuestionShown(true);
 
     w.viewer->loadTopic(39);
     EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), "Ask");

@@ -185,7 +185,7 @@ TEST_F(ActivationFixture, EmptyPathStillPlaysAndNothingIsReported)
 
 TEST_F(ActivationFixture, TanongClickHidesTheBox)
 {
-    tanong().setVisible(true);
+    w.viewer->state().setQuestionShown(true);
     QTest::mouseClick(tanong().viewport(), Qt::LeftButton);
     EXPECT_TRUE(tanong().isHidden());
 }

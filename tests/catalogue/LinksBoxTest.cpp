@@ -90,7 +90,7 @@ TEST(LinksBox, EachListFillsThePanelAsListed)
         // From a topic with its question shown, a page and a picture shown, a stream playing.
         w.viewer->loadTopic(2);
         emit w.panel.clipClicked(1);
-        w.panel.tanong()->setVisible(true);
+        w.viewer->state().setQuestionShown(true);
         w.fakes.webBrowser1->setVisible(true);
         w.fakes.webBrowser2->setVisible(true);
         w.fakes.webBrowser2->setGeometry(0, 0, 210, 184);

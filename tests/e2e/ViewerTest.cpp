@@ -216,7 +216,7 @@ TEST_F(RealViewer, TheQuestionBoxLiesAboveTheVideo)
     QuestionBox* tanong = window->clipPanel()->tanong();
     const QRect over(260 + 140, 64 + 110, 210, 184);
     tanong->setGeometry(over);
-    tanong->setVisible(true);
+    viewer->state().setQuestionShown(true);
     QTest::qWait(1000);
     EXPECT_GT(agreement(screenPixels(over), tanong->grab().toImage().convertToFormat(QImage::Format_RGB32)), 0.9);
 

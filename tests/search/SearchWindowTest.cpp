@@ -104,7 +104,7 @@ TEST_F(SearchFixture, DoesNotOpenInFullScreenNorTakeATextBoxsKeys)
 
     // The question box keeps the keys for its text; Tab away from the box closes it.
     QuestionBox* tanong = w.window->tanong();
-    tanong->setVisible(true);
+    w.viewer->state().setQuestionShown(true);
     tanong->setFocus();
     key(Qt::Key_F, Qt::ControlModifier);
     key(Qt::Key_Slash);
