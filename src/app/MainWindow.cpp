@@ -61,8 +61,8 @@ MainWindow::MainWindow(const Platform& platform, const WindowLayout::Sources& la
 
     resize(width(), Units::twipsToPixels(StartHeightTwips));
     placeAtTopCentre(StartWidthTwips);
-    const int state = windowStateCode();
-    m_lastState = state == 1 ? 0 : state;
+    const WindowState state = windowStateNow();
+    m_lastState = state == WindowState::Minimised ? WindowState::Normal : state;
 }
 
 MainWindow::~MainWindow() = default;
@@ -142,28 +142,26 @@ void MainWindow::mousePressEvent(QMouseEvent* e)
         m_platform.windows->DragWindow(this);
 }
 
-int MainWindow::windowStateCode() const
+WindowState MainWindow::windowStateNow() const
 {
     if (windowState() & Qt::WindowMinimized)
-        return 1;
+        return WindowState::Minimised;
     if (windowState() & Qt::WindowMaximized)
-        return 2;
-    return 0;
+        return WindowState::Maximised;
+    return WindowState::Normal;
 }
 
-void MainWindow::SetTrayMenuItems(int windowState)
+void MainWindow::SetTrayMenuItems(WindowState)
 {
-    if (windowState < 0 || windowState > 2)
-        return;
     for (QAction* action : m_mnutray->actions())
         action->setEnabled(true);
 }
 
 void MainWindow::windowResized()
 {
-    const int state = windowStateCode();
+    const WindowState state = windowStateNow();
     SetTrayMenuItems(state);
-    if (state != 1)
+    if (state != WindowState::Minimised)
         m_lastState = state;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Platform.h"
 #include "app/WindowControls.h"
 #include "app/WindowLayout.h"
+#include "app/WindowState.h"
 #include "assets/PhotoStore.h"
 
 #include <QPixmap>
@@ -59,17 +60,17 @@ public:
     MediaPlayer& player() const { return *m_platform.player; }
     // Ends the program as Sarado does: at once, with exit code 1.
     void exitProgram();
-    // The last window state that was not minimised: 0 normal, 2 maximised.
-    int LastState() const { return m_lastState; }
+    // The last window state that was not minimised.
+    WindowState LastState() const { return m_lastState; }
 
     void setBackgroundPicture(const QPixmap& picture);
     const QPixmap& backgroundPicture() const { return m_background; }
     // Centres the window, whose width in twips is given, at the top of its screen.
     void placeAtTopCentre(double widthTwips);
-    // Enables the three items of the icon's menu for window states 0, 1 and 2.
-    void SetTrayMenuItems(int windowState);
-    // The window state in the numbering the tray logic uses: 0 normal, 1 minimised, 2 maximised.
-    int windowStateCode() const;
+    // Enables the items of the icon's menu, in every window state.
+    void SetTrayMenuItems(WindowState windowState);
+    // The window's state now, as the tray logic knows it.
+    WindowState windowStateNow() const;
 
 signals:
     // The window is being closed: what waits on it ends.
@@ -109,7 +110,7 @@ private:
     PhotoStore m_photos;
     WindowControls m_controls;
     QPixmap m_background;
-    int m_lastState = 0;
+    WindowState m_lastState = WindowState::Normal;
 
     PictureBox* m_wmpBox = nullptr;
     QuestionBox* m_tanong = nullptr;

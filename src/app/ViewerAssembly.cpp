@@ -262,9 +262,9 @@ void ViewerAssembly::startUp()
     wmp1->resize(wmp1->width(), VideoBox::ControlsOutOfView);
 
     MainWindow* window = &m_window;
-    m_viewer.m_trayHook->AddTrayIcon(
-        {window, [window] { return window->LastState(); }, [window](int state) { window->SetTrayMenuItems(state); }},
-        window->trayMenu());
+    m_viewer.m_trayHook->AddTrayIcon({window, [window] { return window->LastState(); },
+                                      [window](WindowState state) { window->SetTrayMenuItems(state); }},
+                                     window->trayMenu());
     const QString tip = QStringLiteral("Elmstead webTV viewer");
     m_viewer.m_trayHook->SetTrayTip(tip);
     TrayHook* trayHook = m_viewer.m_trayHook.get();

@@ -29,7 +29,7 @@ TEST(StartUp, WindowFrameAndPlace)
     EXPECT_EQ(win.size(), QSize(795, 561));
     // Centred on a 1280-pixel screen: 19200 / 2 - 11930 / 2 = 3635 twips.
     EXPECT_EQ(win.pos(), QPoint(242, 0));
-    EXPECT_EQ(win.LastState(), 0);
+    EXPECT_EQ(win.LastState(), WindowState::Normal);
     EXPECT_EQ(w.fakes.tray.calls, QStringList({"add", "tip"}));
     EXPECT_EQ(w.fakes.tray.tip, "Elmstead webTV viewer");
 }

@@ -95,11 +95,11 @@ TEST(Window, ResizeRecordsTheLastStateThatWasNotMinimised)
     FakeWindow w;
     w.window->show();
     w.window->setWindowState(Qt::WindowMaximized);
-    EXPECT_EQ(w.window->LastState(), 2);
+    EXPECT_EQ(w.window->LastState(), WindowState::Maximised);
     w.window->setWindowState(Qt::WindowMinimized);
-    EXPECT_EQ(w.window->LastState(), 2);
+    EXPECT_EQ(w.window->LastState(), WindowState::Maximised);
     w.window->setWindowState(Qt::WindowNoState);
-    EXPECT_EQ(w.window->LastState(), 0);
+    EXPECT_EQ(w.window->LastState(), WindowState::Normal);
 }
 
 TEST(Window, TheSystemClosingTheWindowEndsTheProgram)
