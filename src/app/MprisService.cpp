@@ -167,7 +167,7 @@ void MprisService::play()
         return;
     // Paused, it resumes; stopped, the address plays again from its start.
     MediaPlayer& player = m_served->player;
-    const int state = player.playState();
+    const MediaPlayer::PlayState state = player.playState();
     if (state == MediaPlayer::Paused || state == MediaPlayer::Stopped)
         player.togglePause();
 }
@@ -177,7 +177,7 @@ void MprisService::pause()
     if (!canPause())
         return;
     MediaPlayer& player = m_served->player;
-    const int state = player.playState();
+    const MediaPlayer::PlayState state = player.playState();
     if (state == MediaPlayer::Playing || state == MediaPlayer::Buffering)
         player.togglePause();
 }
@@ -186,7 +186,7 @@ void MprisService::playPause()
 {
     if (!m_served)
         return;
-    const int state = m_served->player.playState();
+    const MediaPlayer::PlayState state = m_served->player.playState();
     if (state == MediaPlayer::Playing || state == MediaPlayer::Buffering)
         pause();
     else
