@@ -82,16 +82,17 @@ Memory memoryNow()
 
 // The program as main.cpp builds it, playing through libVLC with a silent audio
 // output (the display has no sound device).
-struct Viewer {
+struct RealViewer {
     DesktopShell shell;
     BrowserUrlCache urlCache;
     QtTrayIcon tray;
     QtWindowSystem windows;
     DesktopScreenSaver screenSaver;
     VlcMediaPlayer* player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Viewer> viewer;
+    MainWindow* window = nullptr;
 
-    Viewer()
+    RealViewer()
     {
         Platform platform;
         platform.player = player;
@@ -102,10 +103,11 @@ struct Viewer {
         platform.tray = &tray;
         platform.windows = &windows;
         platform.screenSaver = &screenSaver;
-        window = ViewerAssembly::build(platform);
+        viewer = ViewerAssembly::build(platform);
+        window = &viewer->window();
         window->show();
     }
-    QuestionSeries& series() const { return *window->questionSeries(); }
+    QuestionSeries& series() const { return viewer->questionSeries(); }
     QLineEdit& box() const { return *window->findChild<QLineEdit*>(QStringLiteral("QANum")); }
 
     // Until the engine exists and the start-up stream has ended (or failed).
@@ -152,7 +154,7 @@ struct Sample {
 
 enum class Waiter { None, Series, BusyPoll };
 
-Sample playOnce(Viewer& viewer, Waiter waiter)
+Sample playOnce(RealViewer& viewer, Waiter waiter)
 {
     MediaPlayer& player = *viewer.player;
     QuestionSeries& series = viewer.series();
@@ -219,7 +221,7 @@ std::string spread(const std::vector<double>& v, double scale, const char* forma
     return buffer;
 }
 
-int benchWait(Viewer& viewer, int runs)
+int benchWait(RealViewer& viewer, int runs)
 {
     const std::vector<std::pair<Waiter, const char*>> cases{
         {Waiter::None, "the clip alone (decoding, no waiter)"},
@@ -264,7 +266,7 @@ int benchWait(Viewer& viewer, int runs)
     return samples[Waiter::Series].size() == size_t(runs) ? 0 : 1;
 }
 
-int benchWhole(Viewer& viewer, int first)
+int benchWhole(RealViewer& viewer, int first)
 {
     QuestionSeries& series = viewer.series();
     MediaPlayer& player = *viewer.player;
@@ -351,7 +353,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_series wait [runs] | whole [from]\n");
         return 2;
     }
-    Viewer viewer;
+    RealViewer viewer;
     if (!viewer.settle()) {
         std::fprintf(stderr, "the player's engine did not start\n");
         return 1;

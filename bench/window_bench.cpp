@@ -16,7 +16,7 @@ static void WindowStartUp(benchmark::State& state)
 {
     for (auto _ : state) {
         FakeWindow w;
-        benchmark::DoNotOptimize(w.window.get());
+        benchmark::DoNotOptimize(w.window);
     }
 }
 BENCHMARK(WindowStartUp)->Unit(benchmark::kMillisecond);
@@ -26,7 +26,7 @@ static void TopicLoad(benchmark::State& state)
     FakeWindow w;
     int n = 1;
     for (auto _ : state) {
-        w.window->loadTopic(n);
+        w.viewer->loadTopic(n);
         n = n % Catalogue::TopicCount + 1;
     }
 }
@@ -37,7 +37,7 @@ static void CollectionLoad(benchmark::State& state)
     FakeWindow w;
     int n = 1;
     for (auto _ : state) {
-        w.window->bibleLibrary()->load(n);
+        w.viewer->bible().load(n);
         n = n % 9 + 1;
     }
 }

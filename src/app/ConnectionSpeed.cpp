@@ -5,9 +5,7 @@
 
 QString ConnectionSpeed::code(int k)
 {
-    // The second button's tooltip says 54, but the recordings are named 56.
-    static const char* const codes[ButtonCount] = {"28", "56", "64", "128"};
-    return k >= 1 && k <= ButtonCount ? QString::fromLatin1(codes[k - 1]) : QString();
+    return k >= 1 && k <= ButtonCount ? speedCode(speedOf(k)) : QString();
 }
 
 ConnectionSpeed::ConnectionSpeed(QObject* parent, const Buttons& buttons, ViewerState& state)
@@ -21,24 +19,26 @@ ConnectionSpeed::ConnectionSpeed(QObject* parent, const Buttons& buttons, Viewer
         m_buttons[k - 1]->setKeepsState(true);
         connect(m_buttons[k - 1], &ButtonEx::Click, this, [this, k] { choose(k); });
     }
+    connect(&state, &ViewerState::speedChanged, this, &ConnectionSpeed::show);
+    show(state.speed());
 }
 
 void ConnectionSpeed::choose(int k)
 {
-    ButtonEx* chosen = m_buttons[k - 1];
-    chosen->setValue(1);
-    chosen->setEnabled(false);
+    // The button is left up, whatever the click's press made of it.
+    m_buttons[k - 1]->setValue(1);
+    m_state.setSpeed(speedOf(k));
     m_state.setSpeedCode(code(k));
-    for (ButtonEx* other : m_buttons) {
-        if (other != chosen)
-            other->setEnabled(true);
-    }
+}
+
+void ConnectionSpeed::show(Speed speed)
+{
+    for (int k = 1; k <= ButtonCount; ++k)
+        m_buttons[k - 1]->setEnabled(speedOf(k) != speed);
 }
 
 void ConnectionSpeed::ModemSpeed()
 {
-    for (int k = 1; k <= ButtonCount; ++k) {
-        if (m_buttons[k - 1]->Value() == 1)
-            m_state.setSpeedCode(code(k));
-    }
+    if (const std::optional<Speed> fastest = m_state.fastestSpeed())
+        m_state.setSpeedCode(speedCode(*fastest));
 }

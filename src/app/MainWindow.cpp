@@ -2,16 +2,10 @@
 
 #include "app/BuiltInData.h"
 #include "app/Clock.h"
-#include "app/SearchActivation.h"
 #include "app/TabStops.h"
-#include "app/TrayHook.h"
 #include "app/WindowSystem.h"
 #include "assets/HighDensityPictures.h"
-#include "catalogue/ClipActivation.h"
-#include "catalogue/TopicLoader.h"
 #include "playback/MediaPlayer.h"
-#include "playback/QuestionSeries.h"
-#include "web/InternetCache.h"
 #include "widgets/Units.h"
 
 #include <QAction>
@@ -69,37 +63,20 @@ MainWindow::MainWindow(const Platform& platform, const WindowLayout::Sources& la
 
     resize(width(), Units::twipsToPixels(StartHeightTwips));
     placeAtTopCentre(StartWidthTwips);
-    const int state = windowStateCode();
-    m_lastState = state == 1 ? 0 : state;
+    const WindowState state = windowStateNow();
+    m_lastState = state == WindowState::Minimised ? WindowState::Normal : state;
 }
 
-MainWindow::~MainWindow()
-{
-    // The window's last event: the icon goes with it.
-    if (m_helpers.trayHook)
-        m_helpers.trayHook->TrayWindowProc(TrayHook::Message::Destroy);
-}
-
-void MainWindow::bringBack()
-{
-    m_helpers.trayHook->bringBack();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::exitProgram()
 {
     m_platform.windows->exitProcess(1);
 }
 
-void MainWindow::loadTopic(int n)
-{
-    m_helpers.topics->load(n);
-}
-
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    // A question series waiting for the player ends with the window.
-    if (m_helpers.series)
-        m_helpers.series->endWaits();
+    emit closing();
     QWidget::closeEvent(e);
 }
 
@@ -151,28 +128,26 @@ void MainWindow::mousePressEvent(QMouseEvent* e)
         m_platform.windows->DragWindow(this);
 }
 
-int MainWindow::windowStateCode() const
+WindowState MainWindow::windowStateNow() const
 {
     if (windowState() & Qt::WindowMinimized)
-        return 1;
+        return WindowState::Minimised;
     if (windowState() & Qt::WindowMaximized)
-        return 2;
-    return 0;
+        return WindowState::Maximised;
+    return WindowState::Normal;
 }
 
-void MainWindow::SetTrayMenuItems(int windowState)
+void MainWindow::SetTrayMenuItems(WindowState)
 {
-    if (windowState < 0 || windowState > 2)
-        return;
     for (QAction* action : m_mnutray->actions())
         action->setEnabled(true);
 }
 
 void MainWindow::windowResized()
 {
-    const int state = windowStateCode();
+    const WindowState state = windowStateNow();
     SetTrayMenuItems(state);
-    if (state != 1)
+    if (state != WindowState::Minimised)
         m_lastState = state;
 }
 

@@ -3,19 +3,14 @@
 #include "app/Platform.h"
 #include "app/WindowControls.h"
 #include "app/WindowLayout.h"
+#include "app/WindowState.h"
 #include "assets/PhotoStore.h"
 
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
 
-class BibleLibrary;
-class ClipActivation;
 class ClipPanel;
-class ConnectionSpeed;
-class InternetCache;
-class LinksBox;
-class LiveChannels;
 class MediaPlayer;
 class PictureBox;
 class QLabel;
@@ -24,14 +19,6 @@ class QListWidget;
 class QMenu;
 class QTimer;
 class QuestionBox;
-class QuestionSeries;
-class SearchActivation;
-class SearchIndexBuilder;
-class SearchOpening;
-class TopicLoader;
-class TopicStrip;
-class TrayHook;
-class ViewerState;
 
 // The viewer's one window, "Vimora": borderless, a skin picture
 // behind panels of picture buttons, the media player and two browser panes. It
@@ -39,32 +26,15 @@ class ViewerState;
 //
 // The window is the view: it builds its controls, stacks them, draws its
 // background, keeps its clock and tells its state to the icon's menu. What
-// works behind the controls is made and wired by ViewerAssembly, which hands
-// it to the window (helpers()) for those who reach it through the window.
+// works behind the controls is made and wired by ViewerAssembly and owned by
+// the Viewer; the window knows none of it, and tells what happens to it by its
+// signals.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // Window size at start-up, in twips.
     static constexpr int StartWidthTwips = 11930;
     static constexpr int StartHeightTwips = 8415;
-
-    // What works behind the window's controls, made by ViewerAssembly.
-    struct Helpers {
-        ViewerState* state = nullptr;
-        std::unique_ptr<TopicLoader> topics;
-        TopicStrip* topicStrip = nullptr;
-        BibleLibrary* bible = nullptr;
-        LinksBox* links = nullptr;
-        std::unique_ptr<ClipActivation> activation;
-        std::unique_ptr<InternetCache> internetCache;
-        LiveChannels* live = nullptr;
-        ConnectionSpeed* connectionSpeed = nullptr;
-        QuestionSeries* series = nullptr;
-        std::unique_ptr<TrayHook> trayHook;
-        SearchIndexBuilder* searchIndex = nullptr;
-        SearchOpening* searchOpening = nullptr;
-        std::unique_ptr<SearchActivation> searchActivation;
-    };
 
     // Builds the window's controls from the layout store (the built-in one
     // unless another is given) and finds every control the program looks up;
@@ -75,7 +45,6 @@ public:
     const Platform& platform() const { return m_platform; }
     const WindowControls& controls() const { return m_controls; }
     const PhotoStore& photos() const { return m_photos; }
-    Helpers& helpers() { return m_helpers; }
 
     ClipPanel* clipPanel() const { return m_clipPanel; }
     QuestionBox* tanong() const { return m_tanong; }
@@ -87,36 +56,25 @@ public:
     QListWidget* list1() const { return m_list1; }
     QLabel* label1() const { return m_label1; }
 
-    ClipActivation* clipActivation() const { return m_helpers.activation.get(); }
-    TopicStrip* topicStrip() const { return m_helpers.topicStrip; }
-    ConnectionSpeed* connectionSpeed() const { return m_helpers.connectionSpeed; }
-    QuestionSeries* questionSeries() const { return m_helpers.series; }
-    BibleLibrary* bibleLibrary() const { return m_helpers.bible; }
-    // The state the logic reads and writes, and the window's text boxes show.
-    ViewerState& viewerState() const { return *m_helpers.state; }
-    // What the desktop's media controls reach (MprisService): the player, the
-    // live channels that Page Down and Page Up step through, the window.
+    // The player the window shows.
     MediaPlayer& player() const { return *m_platform.player; }
-    LiveChannels& liveChannels() const { return *m_helpers.live; }
-    // Brings the window back and in front, as the icon's left click does, also
-    // from the notification area.
-    void bringBack();
     // Ends the program as Sarado does: at once, with exit code 1.
     void exitProgram();
-    // The last window state that was not minimised: 0 normal, 2 maximised.
-    int LastState() const { return m_lastState; }
+    // The last window state that was not minimised.
+    WindowState LastState() const { return m_lastState; }
 
     void setBackgroundPicture(const QPixmap& picture);
     const QPixmap& backgroundPicture() const { return m_background; }
-    // Loads catalogue topic n into the clip panel, as a click on its topic button
-    // does; a number outside 1 to 64 changes nothing.
-    void loadTopic(int n);
     // Centres the window, whose width in twips is given, at the top of its screen.
     void placeAtTopCentre(double widthTwips);
-    // Enables the three items of the icon's menu for window states 0, 1 and 2.
-    void SetTrayMenuItems(int windowState);
-    // The window state in the numbering the tray logic uses: 0 normal, 1 minimised, 2 maximised.
-    int windowStateCode() const;
+    // Enables the items of the icon's menu, in every window state.
+    void SetTrayMenuItems(WindowState windowState);
+    // The window's state now, as the tray logic knows it.
+    WindowState windowStateNow() const;
+
+signals:
+    // The window is being closed: what waits on it ends.
+    void closing();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -151,9 +109,8 @@ private:
     Platform m_platform;
     PhotoStore m_photos;
     WindowControls m_controls;
-    Helpers m_helpers;
     QPixmap m_background;
-    int m_lastState = 0;
+    WindowState m_lastState = WindowState::Normal;
 
     PictureBox* m_wmpBox = nullptr;
     QuestionBox* m_tanong = nullptr;

@@ -217,7 +217,7 @@ void MainWindow::buildTrayMenu()
 void MainWindow::buildQuestionNumber()
 {
     // The question number's box lies in the question series' panel.
-    auto* qaBox = findChild<QWidget*>(QLatin1String(ControlName::QAContPlayBox));
+    auto* qaBox = qobject_cast<QWidget*>(WindowControls::lookUp(*this, ControlName::QAContPlayBox));
     m_qaNum =
         textBox(qaBox ? qaBox : this, ControlName::QANum, Units::twipsRect(338, 15, 435, 285), QStringLiteral("0"));
     m_qaNum->setAlignment(Qt::AlignCenter);

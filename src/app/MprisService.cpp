@@ -1,6 +1,5 @@
 #include "app/MprisService.h"
 
-#include "app/MainWindow.h"
 #include "playback/LiveChannels.h"
 #include "playback/MediaPlayer.h"
 #include "playback/PlayerStatus.h"
@@ -38,10 +37,10 @@ bool MprisService::registerOn(const QDBusConnection& connection)
     return m_registered;
 }
 
-void MprisService::attach(MainWindow& window)
+void MprisService::attach(const Served& served)
 {
-    m_window = &window;
-    const PlayerModel& model = window.player().model();
+    m_served.emplace(served);
+    const PlayerModel& model = served.player.model();
     connect(&model, &PlayerModel::changed, this, &MprisService::changeSoon);
     connect(&model, &PlayerModel::presentationChanged, this, &MprisService::changeSoon);
     connect(&model, &PlayerModel::volumeChanged, this, &MprisService::changeSoon);
@@ -54,15 +53,15 @@ void MprisService::attach(MainWindow& window)
 
 void MprisService::raise()
 {
-    if (m_window)
-        m_window->bringBack();
+    if (m_served)
+        m_served->raise();
     else
         m_raiseWanted = true;
 }
 
 void MprisService::quit()
 {
-    if (!m_window)
+    if (!m_served)
         return;
     // Ends the process once the caller's answer, sent when this call returns,
     // has reached the bus: the bus answers this connection's calls in the order
@@ -76,17 +75,16 @@ void MprisService::quit()
                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")),
                                   QDBus::Block, 1000);
             }
-            if (m_window)
-                m_window->exitProgram();
+            m_served->quit();
         },
         Qt::QueuedConnection);
 }
 
 QString MprisService::playbackStatus() const
 {
-    if (!m_window)
+    if (!m_served)
         return QStringLiteral("Stopped");
-    switch (m_window->player().playState()) {
+    switch (m_served->player.playState()) {
     case MediaPlayer::Playing:
     case MediaPlayer::Buffering:
     case MediaPlayer::Transitioning:  // connecting: it is about to play
@@ -98,7 +96,7 @@ QString MprisService::playbackStatus() const
 
 QDBusObjectPath MprisService::trackId() const
 {
-    if (!m_window || m_window->player().URL().isEmpty())
+    if (!m_served || m_served->player.URL().isEmpty())
         return QDBusObjectPath(QLatin1String(NoTrack));
     return QDBusObjectPath(QLatin1String(TrackPathPrefix) + QString::number(m_track));
 }
@@ -107,9 +105,9 @@ QVariantMap MprisService::metadata() const
 {
     QVariantMap map;
     map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(trackId()));
-    if (!m_window || m_window->player().URL().isEmpty())
+    if (!m_served || m_served->player.URL().isEmpty())
         return map;
-    const PlayerModel& model = m_window->player().model();
+    const PlayerModel& model = m_served->player.model();
     map.insert(QStringLiteral("xesam:title"), PlayerStatus::nameFor(model.title(), model.address()));
     map.insert(QStringLiteral("xesam:url"), model.address());
     if (const qlonglong length = lengthUs(); length > 0)
@@ -119,33 +117,33 @@ QVariantMap MprisService::metadata() const
 
 double MprisService::volume() const
 {
-    return m_window ? m_window->player().volume() / 100.0 : 0.0;
+    return m_served ? m_served->player.volume() / 100.0 : 0.0;
 }
 
 void MprisService::setVolume(double volume)
 {
-    if (m_window && std::isfinite(volume))
-        m_window->player().setVolume(int(std::lround(qBound(0.0, volume, 1.0) * 100)));
+    if (m_served && std::isfinite(volume))
+        m_served->player.setVolume(int(std::lround(qBound(0.0, volume, 1.0) * 100)));
 }
 
 qlonglong MprisService::lengthUs() const
 {
-    if (!m_window)
+    if (!m_served)
         return 0;
-    return m_window->player().clipProgress().lengthMs * kMicrosecondsPerMs;
+    return m_served->player.clipProgress().lengthMs * kMicrosecondsPerMs;
 }
 
 qlonglong MprisService::position() const
 {
-    if (!m_window)
+    if (!m_served)
         return 0;
-    const MediaPlayer::Progress progress = m_window->player().clipProgress();
+    const MediaPlayer::Progress progress = m_served->player.clipProgress();
     return progress.lengthMs > 0 ? progress.timeMs * kMicrosecondsPerMs : 0;
 }
 
 bool MprisService::canPlay() const
 {
-    return m_window && !m_window->player().URL().isEmpty();
+    return m_served && !m_served->player.URL().isEmpty();
 }
 
 bool MprisService::canPause() const
@@ -155,12 +153,12 @@ bool MprisService::canPause() const
 
 bool MprisService::canSeek() const
 {
-    return m_window && m_window->player().clipProgress().seekable;
+    return m_served && m_served->player.clipProgress().seekable;
 }
 
 bool MprisService::canGoNext() const
 {
-    return m_window != nullptr;
+    return m_served.has_value();
 }
 
 void MprisService::play()
@@ -168,8 +166,8 @@ void MprisService::play()
     if (!canPlay())
         return;
     // Paused, it resumes; stopped, the address plays again from its start.
-    MediaPlayer& player = m_window->player();
-    const int state = player.playState();
+    MediaPlayer& player = m_served->player;
+    const MediaPlayer::PlayState state = player.playState();
     if (state == MediaPlayer::Paused || state == MediaPlayer::Stopped)
         player.togglePause();
 }
@@ -178,17 +176,17 @@ void MprisService::pause()
 {
     if (!canPause())
         return;
-    MediaPlayer& player = m_window->player();
-    const int state = player.playState();
+    MediaPlayer& player = m_served->player;
+    const MediaPlayer::PlayState state = player.playState();
     if (state == MediaPlayer::Playing || state == MediaPlayer::Buffering)
         player.togglePause();
 }
 
 void MprisService::playPause()
 {
-    if (!m_window)
+    if (!m_served)
         return;
-    const int state = m_window->player().playState();
+    const MediaPlayer::PlayState state = m_served->player.playState();
     if (state == MediaPlayer::Playing || state == MediaPlayer::Buffering)
         pause();
     else
@@ -197,36 +195,36 @@ void MprisService::playPause()
 
 void MprisService::stop()
 {
-    if (!m_window)
+    if (!m_served)
         return;
     // A question series would only go on to its next question: it ends.
-    QuestionSeries* series = m_window->questionSeries();
-    if (series && series->running()) {
-        series->QAStop();
+    QuestionSeries& series = m_served->series;
+    if (series.running()) {
+        series.QAStop();
         return;
     }
-    MediaPlayer& player = m_window->player();
+    MediaPlayer& player = m_served->player;
     if (!player.URL().isEmpty() && player.playState() != MediaPlayer::Stopped)
         player.stop();
 }
 
 void MprisService::next()
 {
-    if (m_window)
-        m_window->liveChannels().step(1);
+    if (m_served)
+        m_served->channels.step(1);
 }
 
 void MprisService::previous()
 {
-    if (m_window)
-        m_window->liveChannels().step(-1);
+    if (m_served)
+        m_served->channels.step(-1);
 }
 
 qlonglong MprisService::seek(qlonglong offsetUs)
 {
     if (!canSeek())
         return -1;
-    MediaPlayer& player = m_window->player();
+    MediaPlayer& player = m_served->player;
     const MediaPlayer::Progress progress = player.clipProgress();
     const qlonglong target = qMax<qlonglong>(0, progress.timeMs * kMicrosecondsPerMs + offsetUs);
     if (target > progress.lengthMs * kMicrosecondsPerMs) {
@@ -241,7 +239,7 @@ qlonglong MprisService::setPosition(const QDBusObjectPath& track, qlonglong posi
 {
     if (!canSeek() || track != trackId())
         return -1;
-    MediaPlayer& player = m_window->player();
+    MediaPlayer& player = m_served->player;
     if (positionUs < 0 || positionUs > player.clipProgress().lengthMs * kMicrosecondsPerMs)
         return -1;
     player.seekTo(positionUs / kMicrosecondsPerMs);
@@ -258,8 +256,8 @@ MprisService::Shown MprisService::shownNow() const
 {
     Shown shown;
     shown.status = playbackStatus();
-    if (m_window) {
-        const PlayerModel& model = m_window->player().model();
+    if (m_served) {
+        const PlayerModel& model = m_served->player.model();
         shown.address = model.address();
         shown.title = model.title();
     }

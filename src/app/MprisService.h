@@ -4,11 +4,14 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusObjectPath>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
+#include <optional>
 
-class MainWindow;
+class LiveChannels;
+class MediaPlayer;
+class QuestionSeries;
 
 // The viewer as a media player on the session bus (MPRIS 2.2), as VLC, mpv and
 // most players are, so that the desktop's media controls, its lock screen and
@@ -21,8 +24,8 @@ class MainWindow;
 // loop as one.
 //
 // The object is put on a connection first (registerOn), then the caller claims
-// ServiceName for it; until a window is attached it answers as a player with
-// nothing loaded, and a Raise waits for the window. The calls come through the
+// ServiceName for it; until the viewer is attached it answers as a player with
+// nothing loaded, and a Raise waits for the viewer. The calls come through the
 // event loop, on the window's thread.
 // (The bus's context of a call to an adaptor is its object's: the service's.)
 class MprisService : public QObject, public QDBusContext {
@@ -41,14 +44,26 @@ public:
     // address or title.
     static constexpr const char* TrackPathPrefix = "/org/example/Vimora/Track/";
 
+    // What the service serves; they outlive it, or it is destroyed first.
+    struct Served {
+        MediaPlayer& player;
+        // Next and Previous step through them.
+        LiveChannels& channels;
+        // Stop ends a running series.
+        QuestionSeries& series;
+        // Brings the window back and in front.
+        std::function<void()> raise;
+        // Ends the program, as Sarado does.
+        std::function<void()> quit;
+    };
+
     explicit MprisService(QObject* parent = nullptr);
     ~MprisService() override;
 
     // Puts the object on the connection at ObjectPath; false where it cannot.
     bool registerOn(const QDBusConnection& connection);
-    // Serves this window from now on: its player, its live channels, its
-    // bringing back and its exit. A Raise asked for before is done now.
-    void attach(MainWindow& window);
+    // Serves these from now on. A Raise asked for before is done now.
+    void attach(const Served& served);
 
     // The root interface.
     void raise();
@@ -100,7 +115,7 @@ private:
     void sendChanges();
     qlonglong lengthUs() const;
 
-    QPointer<MainWindow> m_window;
+    std::optional<Served> m_served;
     QDBusConnection m_connection{QString()};
     bool m_registered = false;
     bool m_raiseWanted = false;

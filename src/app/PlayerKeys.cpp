@@ -25,9 +25,9 @@ const QList<PlayerKeys::Binding>& PlayerKeys::bindings()
     return table;
 }
 
-PlayerKeys::PlayerKeys(QWidget& window, MediaPlayer& player, VideoCommands& video, LiveChannels& live,
+PlayerKeys::PlayerKeys(QObject* parent, QWidget& window, MediaPlayer& player, VideoCommands& video, LiveChannels& live,
                        const QList<QWidget*>& keyKeepers)
-    : QObject(&window)
+    : QObject(parent)
     , m_window(window)
 {
     // Holding a key down repeats only the volume and the seeking; a held Space
@@ -62,7 +62,8 @@ PlayerKeys::PlayerKeys(QWidget& window, MediaPlayer& player, VideoCommands& vide
 
 void PlayerKeys::addAction(const char* name, bool autoRepeat, std::function<void()> run)
 {
-    auto* action = new QAction(this);
+    // An action of the window, which goes with it.
+    auto* action = new QAction(&m_window);
     action->setObjectName(QLatin1String(name));
     for (const Binding& b : bindings()) {
         if (qstrcmp(b.action, name) == 0)

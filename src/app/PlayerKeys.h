@@ -34,7 +34,7 @@ public:
     };
     static const QList<Binding>& bindings();
 
-    PlayerKeys(QWidget& window, MediaPlayer& player, VideoCommands& video, LiveChannels& live,
+    PlayerKeys(QObject* parent, QWidget& window, MediaPlayer& player, VideoCommands& video, LiveChannels& live,
                const QList<QWidget*>& keyKeepers);
 
 protected:

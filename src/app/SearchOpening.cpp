@@ -55,9 +55,9 @@ QIcon magnifier(int size)
 
 }  // namespace
 
-SearchOpening::SearchOpening(const Window& window, SearchIndexBuilder& builder, MediaPlayer& player,
+SearchOpening::SearchOpening(QObject* parent, const Window& window, SearchIndexBuilder& builder, MediaPlayer& player,
                              const QList<QWidget*>& keyKeepers)
-    : QObject(&window.window)
+    : QObject(parent)
     , m_w(window)
     , m_builder(builder)
     , m_player(player)
@@ -65,7 +65,7 @@ SearchOpening::SearchOpening(const Window& window, SearchIndexBuilder& builder, 
     auto* button = new QToolButton(&window.window);
     button->setAutoRaise(true);
     m_button = button;
-    auto* action = new QAction(this);
+    auto* action = new QAction(&window.window);
     action->setObjectName(QStringLiteral("searchOpen"));
     action->setShortcuts(openingKeys());
     action->setShortcutContext(Qt::WindowShortcut);

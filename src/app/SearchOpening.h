@@ -35,7 +35,7 @@ public:
         QWidget& questionButton;
     };
 
-    SearchOpening(const Window& window, SearchIndexBuilder& builder, MediaPlayer& player,
+    SearchOpening(QObject* parent, const Window& window, SearchIndexBuilder& builder, MediaPlayer& player,
                   const QList<QWidget*>& keyKeepers);
 
     // Opens the box where the layout wants it, unless the player is in full screen.

@@ -1,5 +1,6 @@
 #include "app/SessionBus.h"
 
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QString>
 
@@ -11,6 +12,12 @@ bool exists()
         return true;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
+QDBusConnection connection()
+{
+    // A connection of no name is one that never connected.
+    return exists() ? QDBusConnection::sessionBus() : QDBusConnection(QString());
 }
 
 }  // namespace SessionBus

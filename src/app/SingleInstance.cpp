@@ -1,6 +1,5 @@
 #include "app/SingleInstance.h"
 
-#include "app/MainWindow.h"
 #include "app/MprisService.h"
 #include "app/SessionBus.h"
 
@@ -75,11 +74,8 @@ SingleInstance::~SingleInstance()
 bool SingleInstance::claim()
 {
     const QString directory = runtimeDirectory();
-    if (SessionBus::exists()) {
-        const QDBusConnection bus = QDBusConnection::sessionBus();
-        if (bus.isConnected())
-            return claimOn(bus, directory);
-    }
+    if (const QDBusConnection bus = SessionBus::connection(); bus.isConnected())
+        return claimOn(bus, directory);
     return directory.isEmpty() || claimLocally(directory);
 }
 
@@ -92,10 +88,9 @@ bool SingleInstance::claimOn(const QDBusConnection& bus, const QString& director
     // A viewer started without the bus holds the lock, and has been asked
     // forward: the name is given back for the desktop's controls to find it
     // free, should that viewer end.
-    if (m_mpris) {
+    if (m_onBus) {
         QDBusConnection(bus).unregisterService(QLatin1String(MprisService::ServiceName));
-        delete m_mpris;
-        m_mpris = nullptr;
+        m_onBus = false;
     }
     return false;
 }
@@ -104,16 +99,13 @@ bool SingleInstance::claimName(const QDBusConnection& bus)
 {
     // Twice, for a viewer that ends between our claim and our call.
     for (int round = 0; round < 2; ++round) {
-        // The object first, so that whoever sees the name appear finds it there.
-        m_mpris = new MprisService(this);
-        m_mpris->registerOn(bus);
         const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
             QLatin1String(MprisService::ServiceName), QDBusConnectionInterface::DontQueueService,
             QDBusConnectionInterface::DontAllowReplacement);
-        if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+            m_onBus = true;
             return true;
-        delete m_mpris;
-        m_mpris = nullptr;
+        }
         if (!reply.isValid())  // the bus refuses the name: run as before
             return true;
         if (handOverOnBus(bus))
@@ -238,8 +230,8 @@ void SingleInstance::answer(QLocalSocket* socket)
 
 void SingleInstance::raise()
 {
-    if (m_window)
-        m_window->bringBack();
+    if (m_bringForward)
+        m_bringForward();
     else
         m_raiseWanted = true;
 }
@@ -250,14 +242,12 @@ void SingleInstance::noAnswer(const QString& why)
     std::fprintf(stderr, "Vimora is already running, but it does not answer (%s).\n", qPrintable(why));
 }
 
-void SingleInstance::serve(MainWindow& window)
+void SingleInstance::serve(std::function<void()> bringForward)
 {
-    m_window = &window;
-    if (m_mpris)
-        m_mpris->attach(window);
-    if (m_raiseWanted) {
+    m_bringForward = std::move(bringForward);
+    if (m_raiseWanted && m_bringForward) {
         m_raiseWanted = false;
-        window.bringBack();
+        m_bringForward();
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <functional>
 
-class MainWindow;
-class MprisService;
 class QDBusConnection;
 class QLocalServer;
 class QLocalSocket;
@@ -15,14 +13,16 @@ class QLocalSocket;
 // forward, back from the notification area if hidden, and ends with exit code 0
 // before it builds a window of its own.
 //
-// On a session bus the place is the MPRIS bus name (MprisService::ServiceName):
-// the media player's object is put on the bus and the name claimed at once,
-// before the window is built (a connection and one call to the bus), so that
-// two viewers started together cannot both have it; the calls that come for the
-// object wait for the event loop, by when the window serves them. A second
-// viewer calls the first's Raise. The place is also a lock on a file in the
-// user's runtime directory with a local socket beside it, on which a second
-// viewer asks; one for each display. A viewer on a bus holds both, so that a
+// On a session bus the place is the MPRIS bus name (MprisService::ServiceName),
+// claimed before the window is built (one call to the bus), so that two viewers
+// started together cannot both have it. The media player's object is put on
+// the connection before the name is claimed, by whoever starts the viewer, so
+// that whoever sees the name finds it there; the calls that come for it wait
+// for the event loop, by when the viewer serves them. A second viewer calls the
+// first's Raise.
+//
+// The place is also a lock on a file in the user's runtime directory with a
+// local socket beside it, on which a second viewer asks; one for each display. A viewer on a bus holds both, so that a
 // start without the bus (from a terminal or another session) finds it too; a
 // viewer started on a bus while one without it runs hands over through the
 // socket and lets the name go. Neither outlives the process, however it
@@ -53,9 +53,9 @@ public:
     // where it did not within AnswerTimeoutMs (it says so on stderr).
     int exitCode() const { return m_exitCode; }
 
-    // The window that later starts bring forward; on the bus the desktop's
-    // media controls reach it from now on.
-    void serve(MainWindow& window);
+    // What a later start asks for over the local socket: the window brought
+    // forward. One asked for before is done now.
+    void serve(std::function<void()> bringForward);
 
     // Where a viewer without a bus keeps its lock and socket: the user's runtime
     // directory, else a directory of the user's own in the temporary one.
@@ -63,8 +63,8 @@ public:
     // The lock and the socket in that directory, for the display the viewer is on.
     static QString lockPath(const QString& directory);
     static QString socketPath(const QString& directory);
-    bool onBus() const { return m_mpris != nullptr; }
-    MprisService* mprisService() const { return m_mpris; }
+    // Whether this viewer holds the bus name.
+    bool onBus() const { return m_onBus; }
 
 private:
     // The bus name alone: false where its holder has been asked forward.
@@ -81,11 +81,11 @@ private:
     void raise();
     void noAnswer(const QString& why);
 
-    MprisService* m_mpris = nullptr;
+    bool m_onBus = false;
     // The lock file, open and locked while this process is the viewer.
     int m_lockFile = -1;
     QLocalServer* m_server = nullptr;
-    QPointer<MainWindow> m_window;
+    std::function<void()> m_bringForward;
     bool m_raiseWanted = false;
     int m_exitCode = 0;
 };

@@ -13,9 +13,9 @@ namespace {
 // The tip's room: 63 characters and the end mark.
 constexpr int MaxTipLength = 63;
 
-Qt::WindowState stateFlag(int code)
+Qt::WindowState stateFlag(WindowState state)
 {
-    return code == 2 ? Qt::WindowMaximized : Qt::WindowNoState;
+    return state == WindowState::Maximised ? Qt::WindowMaximized : Qt::WindowNoState;
 }
 
 }  // namespace
@@ -91,12 +91,12 @@ bool TrayHook::TrayWindowProc(Message message)
     // hidden window. Without a notification area both go on to the window.
     if (message == Message::Minimize && hidesToIcon()) {
         hideToIcon();
-        m_form.SetTrayMenuItems(1);
+        m_form.SetTrayMenuItems(WindowState::Minimised);
         return true;
     }
     if (message == Message::Restore && !window->isVisible()) {
         window->show();
-        m_form.SetTrayMenuItems(0);
+        m_form.SetTrayMenuItems(WindowState::Normal);
         return true;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowState.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -34,9 +36,9 @@ public:
     // What the hook needs of the window it serves.
     struct Form {
         QWidget* widget = nullptr;
-        // The last window state that was not minimised: 0 normal, 2 maximised.
-        std::function<int()> LastState;
-        std::function<void(int)> SetTrayMenuItems;
+        // The last window state that was not minimised.
+        std::function<WindowState()> LastState;
+        std::function<void(WindowState)> SetTrayMenuItems;
     };
 
     TrayHook(TrayIcon& tray, WindowSystem& windows);

@@ -15,7 +15,7 @@ TrayPlayerItems::TrayPlayerItems(QObject* parent, MediaPlayer& player, const Ite
     connect(m_items.playPause, &QAction::triggered, this, [this] { m_player.togglePause(); });
     connect(m_items.mute, &QAction::triggered, this, [this](bool on) { m_player.setMute(on); });
     connect(m_items.menu, &QMenu::aboutToShow, this, [this] {
-        const int state = m_player.playState();
+        const MediaPlayer::PlayState state = m_player.playState();
         const bool running = state == MediaPlayer::Playing || state == MediaPlayer::Buffering;
         m_items.playPause->setText(running ? tr("&Pause") : tr("&Play"));
         m_items.playPause->setEnabled(!m_player.URL().isEmpty());
@@ -26,7 +26,7 @@ TrayPlayerItems::TrayPlayerItems(QObject* parent, MediaPlayer& player, const Ite
     connect(&model, &PlayerModel::presentationChanged, this, &TrayPlayerItems::updateTip);
 }
 
-QString TrayPlayerItems::tipFor(const QString& baseTip, int playState, const QString& title)
+QString TrayPlayerItems::tipFor(const QString& baseTip, MediaPlayer::PlayState playState, const QString& title)
 {
     const bool plays =
         playState == MediaPlayer::Playing || playState == MediaPlayer::Paused || playState == MediaPlayer::Buffering;

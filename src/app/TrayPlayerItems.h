@@ -1,10 +1,11 @@
 #pragma once
 
+#include "playback/MediaPlayer.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
 
-class MediaPlayer;
 class QAction;
 class QMenu;
 
@@ -26,7 +27,7 @@ public:
     TrayPlayerItems(QObject* parent, MediaPlayer& player, const Items& items, const QString& baseTip);
 
     // The tip for the player's state: what plays, where something plays.
-    static QString tipFor(const QString& baseTip, int playState, const QString& title);
+    static QString tipFor(const QString& baseTip, MediaPlayer::PlayState playState, const QString& title);
 
 private:
     void updateTip();

@@ -1,13 +1,14 @@
 #include "app/VideoCommands.h"
 
 #include "app/WindowControls.h"
+#include "model/ViewerState.h"
 #include "playback/MediaPlayer.h"
 #include "widgets/ButtonEx.h"
 #include "widgets/VideoBox.h"
 
 #include <QWidget>
 
-VideoCommands::VideoCommands(QObject* parent, const WindowControls& controls, MediaPlayer& player)
+VideoCommands::VideoCommands(QObject* parent, const WindowControls& controls, MediaPlayer& player, ViewerState& state)
     : QObject(parent)
     , m_player(player)
 {
@@ -19,7 +20,6 @@ VideoCommands::VideoCommands(QObject* parent, const WindowControls& controls, Me
     QWidget* defaultSize = &controls.widget(videoDefaultSize);
     QWidget* show = &controls.widget(ControlsShow);
     QWidget* hide = &controls.widget(ControlsHide);
-    QWidget* tanong = &controls.widget(Tanong);
 
     // A player that refuses full screen (nothing loaded) leaves everything as it
     // was; the player itself returns from full screen on Esc.
@@ -46,7 +46,7 @@ VideoCommands::VideoCommands(QObject* parent, const WindowControls& controls, Me
         show->setVisible(true);
         hide->setVisible(false);
     });
-    onClick(DisplayQuestion, [tanong] { tanong->setVisible(tanong->isHidden()); });
+    onClick(DisplayQuestion, [s = &state] { s->setQuestionShown(!s->questionShown()); });
     onClick(OrlaTitle2, [this] { m_player.setEnableContextMenu(true); });
 }
 

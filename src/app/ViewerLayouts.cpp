@@ -159,8 +159,8 @@ void applyStep(const WindowControls& controls, const Step& step)
 
 }  // namespace
 
-ViewerLayouts::ViewerLayouts(Window window)
-    : QObject(window.widget)
+ViewerLayouts::ViewerLayouts(QObject* parent, Window window)
+    : QObject(parent)
     , m_window(std::move(window))
 {
     const struct {

@@ -36,7 +36,7 @@ public:
 
     // Wires the window's layout buttons (LargeViewer, BigScrn, SmallViewer,
     // SmallScrn, MiniViewer) and the icon menu's items to the layouts.
-    explicit ViewerLayouts(Window window);
+    ViewerLayouts(QObject* parent, Window window);
 
     void apply(Layout layout);
 

@@ -18,21 +18,33 @@ bool isOfKind(QObject* object, ControlName::Kind kind)
     return object->isWidgetType();
 }
 
+// The window's own control of that name and kind, not one of another window it holds.
+QObject* findOfKind(QWidget& window, const QString& name, ControlName::Kind kind)
+{
+    for (QObject* candidate : window.findChildren<QObject*>(name)) {
+        if (isOfKind(candidate, kind))
+            return candidate;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+QObject* WindowControls::lookUp(QWidget& window, const char* name)
+{
+    for (const ControlName::Entry& entry : ControlName::All) {
+        if (qstrcmp(entry.name, name) == 0)
+            return findOfKind(window, QLatin1String(name), entry.kind);
+    }
+    qFatal("WindowControls: \"%s\" is not listed", name);
+}
 
 WindowControls WindowControls::resolve(QWidget& window, QStringList* faults)
 {
     WindowControls out;
     for (const ControlName::Entry& entry : ControlName::All) {
         const QString name = QLatin1String(entry.name);
-        // The window's own controls, not those of another window it holds.
-        QObject* found = nullptr;
-        for (QObject* candidate : window.findChildren<QObject*>(name)) {
-            if (isOfKind(candidate, entry.kind)) {
-                found = candidate;
-                break;
-            }
-        }
+        QObject* found = findOfKind(window, name, entry.kind);
         if (found)
             out.m_found.insert(name, found);
         else if (faults)

@@ -19,6 +19,10 @@ public:
     // that is not of the kind listed, is a fault of the built-in data: one line
     // for it goes to *faults (and the control is not kept).
     static WindowControls resolve(QWidget& window, QStringList* faults);
+    // The one listed control of that name, found as resolve() finds it, for
+    // the window's own building before every control is there; null where
+    // there is none of its kind.
+    static QObject* lookUp(QWidget& window, const char* name);
 
     // A listed control of the window; asking for a name that ControlName does not
     // list is a fault of the program and stops it.

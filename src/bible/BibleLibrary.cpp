@@ -4,7 +4,6 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ClipButton.h"
 #include "catalogue/ClipPanel.h"
-#include "catalogue/QuestionBox.h"
 #include "model/ViewerState.h"
 #include "web/WebPane.h"
 #include "widgets/ButtonEx.h"
@@ -44,7 +43,7 @@ void BibleLibrary::load(int n)
     m_state.setClipMode(collection.mode);
     m_panel.setTitle(collection.title);
     if (songs)
-        m_panel.tanong()->setVisible(false);
+        m_state.setQuestionShown(false);
     m_webBrowser1.setVisible(false);
     m_webBrowser2.setVisible(false);
     m_webBrowser1.setGeometry(VideoBox::LargePane1);
@@ -54,22 +53,23 @@ void BibleLibrary::load(int n)
         m_panel.slot(k).Path = clip.address;
     }
     m_panel.showClips(collection.layout, int(collection.clips.size()));
-    m_panel.tanong()->setVisible(false);
+    m_state.setQuestionShown(false);
 }
 
-int BibleLibrary::stripLeft() const
+void BibleLibrary::moveStrip(int left)
 {
-    return m_strip->x();
+    m_left = left;
+    m_strip->move(m_left, m_strip->y());
 }
 
 void BibleLibrary::BibleScrollLeft()
 {
-    if (stripLeft() != 0)
-        m_strip->move(stripLeft() + ScrollStep, m_strip->y());
+    if (m_left != 0)
+        moveStrip(m_left + ScrollStep);
 }
 
 void BibleLibrary::BibleScrollRight()
 {
-    if (stripLeft() > -ScrollStep)
-        m_strip->move(stripLeft() - ScrollStep, m_strip->y());
+    if (m_left > -ScrollStep)
+        moveStrip(m_left - ScrollStep);
 }

@@ -35,11 +35,14 @@ public:
     void load(int n);
     void BibleScrollLeft();
     void BibleScrollRight();
-    // The strip's left edge inside its window, in pixels: 0 or -ScrollStep.
-    int stripLeft() const;
+    // The strip's left edge inside its window, in pixels: 0 at start, or -ScrollStep.
+    int stripLeft() const { return m_left; }
 
 private:
+    void moveStrip(int left);
+
     QWidget* m_strip;
+    int m_left = 0;
     ClipPanel& m_panel;
     ViewerState& m_state;
     WebPane& m_webBrowser1;

@@ -58,9 +58,9 @@ void ClipActivation::click(int n)
         return;
     const ClipSlot slot = panel.slot(n);
 
-    // What the player names the clip by: the title on its button, or in a
-    // question topic the question's number.
-    const QString tip = panel.button(n)->toolTip();
+    // What the player names the clip by: its title, or in a question topic
+    // the question's number.
+    const QString tip = slot.Title;
     if (mode == ClipMode::Paksa || mode == ClipMode::Ask) {
         state.setCurrentPath(slot.Path);
         state.setQuestionText(slot.Excerpt);
@@ -112,7 +112,7 @@ void ClipActivation::playClip(bool alwaysShowQuestion, bool runModemSpeed)
     m_c.panel.tanong()->setText(state.questionText());
     TanongText();
     if (alwaysShowQuestion)
-        m_c.panel.tanong()->setVisible(true);
+        m_c.state.setQuestionShown(true);
     if (runModemSpeed)
         ModemSpeed();
     playAddress(state.mediaBase() + state.currentPath() + state.speedCode() + QStringLiteral(".wmv"));
@@ -131,6 +131,5 @@ void ClipActivation::playAddress(const QString& address)
 
 void ClipActivation::TanongText()
 {
-    QuestionBox* box = m_c.panel.tanong();
-    box->setVisible(box->isHidden());
+    m_c.state.setQuestionShown(!m_c.state.questionShown());
 }

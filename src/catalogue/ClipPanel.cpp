@@ -60,11 +60,12 @@ void ClipPanel::SegmentStart()
     ShowClipButtons();
 }
 
-void ClipPanel::setButton(int k, const QPixmap& picture, const QString& tooltip)
+void ClipPanel::setButton(int k, const QPixmap& picture, const QString& title)
 {
+    slot(k).Title = title;
     ClipButton* b = button(k);
     b->setPicture(picture);
-    b->setToolTip(tooltip);
+    b->setToolTip(title);
 }
 
 void ClipPanel::showClips(GridId id, int used)

@@ -35,8 +35,9 @@ public:
     // The reset that every load begins with.
     void SegmentStart();
 
-    // Button k's picture and tooltip, for a load that fills it.
-    void setButton(int k, const QPixmap& picture, const QString& tooltip);
+    // Button k's picture, and slot k's title, which the button's tooltip
+    // shows, for a load that fills it.
+    void setButton(int k, const QPixmap& picture, const QString& title);
     // Parks all 40 buttons, then places buttons 1 to the grid's capacity on it.
     void applyGrid(GridId id);
     // A load of `used` clips: the grid's places beyond them are made

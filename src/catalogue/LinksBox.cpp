@@ -6,7 +6,6 @@
 #include "catalogue/ClipActivation.h"
 #include "catalogue/ClipButton.h"
 #include "catalogue/ClipPanel.h"
-#include "catalogue/QuestionBox.h"
 #include "model/ViewerState.h"
 #include "web/Shell.h"
 #include "web/WebPane.h"
@@ -59,7 +58,7 @@ void LinksBox::fillSlot(int k, int picture, const QString& tooltip)
 void LinksBox::iRadio()
 {
     clearPanel(ClipMode::Radyo, "Internet AM Radio Broadcast");
-    m_c.panel.tanong()->setVisible(false);
+    m_c.state.setQuestionShown(false);
     m_c.displayQuestion.setVisible(false);
     for (int k = 1; k <= 6; ++k) {
         const Entry& e = RadioList[k - 1];
@@ -68,13 +67,13 @@ void LinksBox::iRadio()
         m_c.panel.slot(k).Path = QString::fromLatin1(e.address);
     }
     m_c.panel.SixButtons();
-    m_c.panel.tanong()->setVisible(false);
+    m_c.state.setQuestionShown(false);
 }
 
 void LinksBox::SatPic()
 {
     clearPanel(ClipMode::Photo, "Current Weather Sattelite Picture");
-    m_c.panel.tanong()->setVisible(false);
+    m_c.state.setQuestionShown(false);
     m_c.wmp1.resize(m_c.wmp1.width(), VideoBox::PictureHeight);
     m_c.webBrowser2.setGeometry(VideoBox::LargePane2);
     for (int k = 1; k <= 6; ++k) {
@@ -85,7 +84,7 @@ void LinksBox::SatPic()
         m_c.panel.slot(k).Path = QString::fromLatin1(e.address);
     }
     m_c.panel.SixButtons();
-    m_c.panel.tanong()->setVisible(false);
+    m_c.state.setQuestionShown(false);
 }
 
 void LinksBox::SupportedLinks()
@@ -95,7 +94,7 @@ void LinksBox::SupportedLinks()
     for (int k = 1; k <= int(std::size(LinkSites::List)); ++k)
         fillSlot(k, LinkSites::List[k - 1].picture, QString::fromLatin1(LinkSites::List[k - 1].address));
     m_c.panel.TenButtons();
-    m_c.panel.tanong()->setVisible(false);
+    m_c.state.setQuestionShown(false);
 }
 
 void LinksBox::Homepage()

@@ -4,7 +4,6 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ClipButton.h"
 #include "catalogue/ClipPanel.h"
-#include "catalogue/QuestionBox.h"
 #include "web/WebPane.h"
 
 TopicLoader::TopicLoader(ClipPanel& panel, ViewerState& state, WebPane& webBrowser1, const PhotoStore& photos)
@@ -32,5 +31,5 @@ void TopicLoader::load(int n)
         m_panel.slot(k).Path = clip.key;
     }
     m_panel.showClips(topic.layout, int(topic.clips.size()));
-    m_panel.tanong()->setVisible(false);
+    m_state.setQuestionShown(false);
 }

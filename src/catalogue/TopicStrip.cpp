@@ -22,19 +22,20 @@ void TopicStrip::SegButtons()
     }
 }
 
-int TopicStrip::stripLeft() const
+void TopicStrip::moveStrip(int left)
 {
-    return m_strip->x();
+    m_left = left;
+    m_strip->move(m_left, m_strip->y());
 }
 
 void TopicStrip::ScrolRight()
 {
-    if (stripLeft() > -969)
-        m_strip->move(stripLeft() - PageWidth, m_strip->y());
+    if (m_left > LastPageLeft)
+        moveStrip(m_left - PageWidth);
 }
 
 void TopicStrip::ScrolLeft()
 {
-    if (stripLeft() != 0)
-        m_strip->move(stripLeft() + PageWidth, m_strip->y());
+    if (m_left != 0)
+        moveStrip(m_left + PageWidth);
 }

@@ -30,10 +30,14 @@ public:
     void SegButtons();
     void ScrolLeft();
     void ScrolRight();
-    // The strip's left edge inside its window, in pixels.
-    int stripLeft() const;
+    // The strip's left edge inside its window, in pixels: 0 at start, a page
+    // further left for each step right, down to LastPageLeft.
+    int stripLeft() const { return m_left; }
 
 private:
+    void moveStrip(int left);
+
     QWidget* m_strip;
     QList<ButtonEx*> m_topics;
+    int m_left = 0;
 };

@@ -18,6 +18,12 @@ void change(ViewerState* state, T& field, const T& value, Signal signal)
 
 }  // namespace
 
+QString speedCode(Speed speed)
+{
+    static const char* const codes[] = {"28", "56", "64", "128"};
+    return QString::fromLatin1(codes[int(speed)]);
+}
+
 QString clipModeName(ClipMode mode)
 {
     return QString::fromLatin1(kModeNames[int(mode)]);
@@ -35,6 +41,13 @@ ClipMode clipModeNamed(const QString& name)
 ViewerState::ViewerState(QObject* parent)
     : QObject(parent)
 {
+}
+
+void ViewerState::setSpeed(Speed speed)
+{
+    if (!m_fastestSpeed || speed > *m_fastestSpeed)
+        m_fastestSpeed = speed;
+    change(this, m_speed, speed, &ViewerState::speedChanged);
 }
 
 void ViewerState::setSpeedCode(const QString& code)
@@ -76,4 +89,9 @@ void ViewerState::setClipUrl(const QString& url)
 void ViewerState::setQuestionNumber(const QString& text)
 {
     change(this, m_questionNumber, text, &ViewerState::questionNumberChanged);
+}
+
+void ViewerState::setQuestionShown(bool shown)
+{
+    change(this, m_questionShown, shown, &ViewerState::questionShownChanged);
 }

@@ -46,7 +46,7 @@ public:
     // The user's stop, as the control bar's: playback stops and the address stays,
     // so that togglePause plays it again from its start.
     virtual void stop() = 0;
-    int playState() const { return m_model.state(); }
+    PlayState playState() const { return PlayState(m_model.state()); }
 
     // Where the player is in what it plays. A recorded clip has a length and can
     // be sought; a live stream or station has neither, only the time played.

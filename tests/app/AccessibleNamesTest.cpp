@@ -80,7 +80,7 @@ TEST(AccessibleNames, EachViewerShowsOnlyWhatIsInViewAndNamesIt)
             w.control<ButtonEx>(v.layoutButton)->click();
         QSet<QObject*> objects;
         int buttons = 0;
-        for (QAccessibleInterface* f : reachable(w.window.get())) {
+        for (QAccessibleInterface* f : reachable(w.window)) {
             objects << f->object();
             auto* widget = qobject_cast<QWidget*>(f->object());
             ASSERT_NE(widget, nullptr);
@@ -150,11 +150,11 @@ TEST(AccessibleNames, TabStopsOnlyOnWhatCanBePressedOrTypedInto)
 {
     FakeWindow w;
     w.window->show();
-    QApplication::setActiveWindow(w.window.get());
+    QApplication::setActiveWindow(w.window);
     QWidget* first = nullptr;
     QSet<QWidget*> stops;
     for (int i = 0; i < 400; ++i) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.window.get(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.window, Qt::Key_Tab);
         QWidget* at = QApplication::focusWidget();
         ASSERT_NE(at, nullptr);
         if (at == first)
@@ -236,12 +236,12 @@ TEST(AccessibleNames, ClipButtonsTakeTheNamesOfWhatTheLastLoadPutThere)
     QAccessibleInterface* clips = QAccessible::queryAccessibleInterface(w.control("ClipButton"));
     EXPECT_EQ(clips->indexOfChild(QAccessible::queryAccessibleInterface(panel.button(19))), -1);
     // A question topic: the question numbers.
-    w.window->loadTopic(40);
+    w.viewer->loadTopic(40);
     EXPECT_GE(clips->indexOfChild(QAccessible::queryAccessibleInterface(panel.button(19))), 0);
     EXPECT_EQ(names(1, 3), QStringList({"26", "27", "28"}));
     EXPECT_EQ(spokenName(panel.button(19)), "44");
     // A collection of the Bible strip names them anew.
-    w.window->bibleLibrary()->load(1);
+    w.viewer->bible().load(1);
     const QStringList collection = names(1, 3);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(collection[k - 1], panel.button(k)->toolTip()) << k;

@@ -58,8 +58,8 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
             EXPECT_EQ(b->toolTip(), live.tooltip);
             w.fakes.webBrowser1->setVisible(true);
             w.fakes.webBrowser2->setVisible(true);
-            panel.tanong()->setVisible(true);
-            const QString mode = clipModeName(w.window->viewerState().clipMode());
+            w.viewer->state().setQuestionShown(true);
+            const QString mode = clipModeName(w.viewer->state().clipMode());
             w.fakes.log.entries.clear();
             click(b);
             EXPECT_TRUE(w.fakes.player->URL().startsWith("http://"));
@@ -68,9 +68,9 @@ TEST(LiveButtons, EachPairPlaysItsStreamAndOnlyHidesThePagePane)
             EXPECT_EQ(w.fakes.player->model().title(), live.tooltip)
                 << "the player names the channel as its button does";
             EXPECT_EQ(w.fakes.log.steps(), QStringList({"WebBrowser1 hide", "player setURL " + w.fakes.player->URL()}));
-            EXPECT_TRUE(w.fakes.webBrowser2->isVisibleTo(w.window.get()));
-            EXPECT_TRUE(panel.tanong()->isVisibleTo(w.window.get()));
-            EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), mode);
+            EXPECT_TRUE(w.fakes.webBrowser2->isVisibleTo(w.window));
+            EXPECT_TRUE(panel.tanong()->isVisibleTo(w.window));
+            EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), mode);
         }
     }
     // Each channel's streams come from its one server, and the three channels
@@ -145,7 +145,7 @@ TEST_F(SpeedFixture, PaksaClipsTakeTheFastestSpeedEverChosen)
     EXPECT_TRUE(option(4)->Enabled());
     // An "Ask" clip does not recompute: it carries what the box holds.
     click(option(1));
-    w.window->loadTopic(39);
+    w.viewer->loadTopic(39);
     EXPECT_TRUE(playClip().endsWith("-28.wmv"));
 }
 

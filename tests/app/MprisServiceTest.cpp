@@ -30,7 +30,7 @@ namespace {
 
 const QString kService = QLatin1String(MprisService::ServiceName);
 
-// The window on fakes, served on the private bus under the MPRIS name, and a
+// The viewer on fakes, served on the private bus under the MPRIS name, and a
 // client of it on a connection of its own.
 class Mpris : public ::testing::Test {
 protected:
@@ -39,15 +39,8 @@ protected:
         const QString address = PrivateBus::address();
         if (address.isEmpty())
             GTEST_SKIP() << PrivateBus::error().toStdString();
-        static int run = 0;
-        m_connectionName = QStringLiteral("mpris-player-%1").arg(++run);
-        QDBusConnection bus = QDBusConnection::connectToBus(address, m_connectionName);
-        ASSERT_TRUE(bus.isConnected());
-        service = std::make_unique<MprisService>();
-        ASSERT_TRUE(service->registerOn(bus));
-        ASSERT_TRUE(bus.registerService(kService));
-        service->attach(*w.window);
-        client = std::make_unique<MprisClient>(address, kService, QStringLiteral("mpris-client-%1").arg(run));
+        ASSERT_NE(w.viewer->mediaControls(), nullptr) << "not on the private bus";
+        client = std::make_unique<MprisClient>(address, kService, QStringLiteral("mpris-client-%1").arg(m_run));
         ASSERT_TRUE(client->isConnected());
         // What the attach itself sent has come.
         ASSERT_TRUE(client->waitForChange("Metadata"));
@@ -57,7 +50,7 @@ protected:
     void TearDown() override
     {
         client.reset();
-        service.reset();
+        w.viewer.reset();
         if (!m_connectionName.isEmpty()) {
             QDBusConnection(m_connectionName).unregisterService(kService);
             QDBusConnection::disconnectFromBus(m_connectionName);
@@ -68,11 +61,28 @@ protected:
     // Lets queued work and the bus's messages run.
     static void settle() { QTest::qWait(200); }
 
-    FakeWindow w;
-    FakeMediaPlayer& player = *w.fakes.player;
-    std::unique_ptr<MprisService> service;
-    std::unique_ptr<MprisClient> client;
+    // The service on the bus under the name, before the viewer is built, as
+    // the program has it; none without the bus.
+    std::unique_ptr<MprisService> serviceOnBus()
+    {
+        const QString address = PrivateBus::address();
+        if (address.isEmpty())
+            return nullptr;
+        static int run = 0;
+        m_run = ++run;
+        m_connectionName = QStringLiteral("mpris-player-%1").arg(m_run);
+        QDBusConnection bus = QDBusConnection::connectToBus(address, m_connectionName);
+        auto service = std::make_unique<MprisService>();
+        if (!service->registerOn(bus) || !bus.registerService(kService))
+            return nullptr;
+        return service;
+    }
+
+    int m_run = 0;
     QString m_connectionName;
+    FakeWindow w{serviceOnBus()};
+    FakeMediaPlayer& player = *w.fakes.player;
+    std::unique_ptr<MprisClient> client;
 };
 
 }  // namespace
@@ -216,8 +226,8 @@ TEST_F(Mpris, TheTitleIsTheOneTheStatusLineShows)
     EXPECT_NE(client->metadata().value("mpris:trackid").toString(), liveTrack);
 
     // A question: its number.
-    w.window->loadTopic(39);
-    ASSERT_EQ(clipModeName(w.window->viewerState().clipMode()), "Ask");
+    w.viewer->loadTopic(39);
+    ASSERT_EQ(clipModeName(w.viewer->state().clipMode()), "Ask");
     emit w.window->clipPanel()->clipClicked(1);
     EXPECT_EQ(client->title(), QuestionSeries::titleOf(QStringLiteral("1")));
     EXPECT_EQ(client->title(), "Question 1");
@@ -298,7 +308,7 @@ TEST_F(Mpris, SeekAndPositionOnlyWhereARecordedClipPlays)
 TEST_F(Mpris, RaiseBringsTheWindowBackFromTheNotificationArea)
 {
     w.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
     click("MinimizeButton");
     ASSERT_TRUE(w.window->isHidden());
     const QDBusMessage answer = client->call(QLatin1String(MprisClient::Root), QStringLiteral("Raise"));
@@ -328,15 +338,15 @@ TEST_F(Mpris, StopEndsARunningQuestionSeries)
     // A typed number runs the series, which waits for the player inside the
     // event loop: Stop comes from there.
     bool asked = false;
-    QTimer::singleShot(300, w.window.get(), [&] {
-        EXPECT_GT(w.window->questionSeries()->depth(), 0);
+    QTimer::singleShot(300, w.window, [&] {
+        EXPECT_GT(w.viewer->questionSeries().depth(), 0);
         EXPECT_TRUE(player.URL().endsWith("q12-64.wmv")) << player.URL().toStdString();
         asked = true;
         client->play("Stop");
     });
     box->setText(QStringLiteral("12"));
     ASSERT_TRUE(waitFor([&] { return asked && box->text() == "0"; }));
-    EXPECT_EQ(w.window->questionSeries()->depth(), 0);
+    EXPECT_EQ(w.viewer->questionSeries().depth(), 0);
     EXPECT_EQ(player.closeCount, 1);
     EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
 }
@@ -348,8 +358,8 @@ TEST(MprisUnattached, ARaiseBeforeTheWindowIsDoneOnceItComes)
         GTEST_SKIP() << PrivateBus::error().toStdString();
     QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("mpris-unattached"));
     {
-        MprisService service;
-        ASSERT_TRUE(service.registerOn(bus));
+        auto service = std::make_unique<MprisService>();
+        ASSERT_TRUE(service->registerOn(bus));
         ASSERT_TRUE(bus.registerService(kService));
         MprisClient client(address, kService, QStringLiteral("mpris-unattached-client"));
         EXPECT_EQ(client.player("PlaybackStatus").toString(), "Stopped");
@@ -359,12 +369,8 @@ TEST(MprisUnattached, ARaiseBeforeTheWindowIsDoneOnceItComes)
                   QDBusMessage::ReplyMessage);
         client.play("Next");
 
-        FakeWindow w;
-        w.window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
-        emit w.control<ButtonEx>("MinimizeButton")->Click();
-        ASSERT_TRUE(w.window->isHidden());
-        service.attach(*w.window);
+        // The viewer is built with its window hidden; the Raise shows it.
+        FakeWindow w(std::move(service));
         EXPECT_TRUE(w.window->isVisible());
         EXPECT_EQ(w.fakes.player->URL(), QString::fromLatin1(Endpoints::DaxmoorLive1)) << "Next went unheard";
         ASSERT_TRUE(client.waitForChange("Metadata"));

@@ -3,6 +3,7 @@
 #include "catalogue/ClipPanel.h"
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
+#include "model/ViewerState.h"
 #include "playback/QuestionSeries.h"
 #include "widgets/ButtonEx.h"
 
@@ -53,10 +54,10 @@ struct KeysFixture : ::testing::Test {
     {
         // A text typed into the question number would start the series, whose
         // wait for the fake player never ends.
-        w.window->questionSeries()->endWaits();
+        w.viewer->questionSeries().endWaits();
         w.window->show();
         w.window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
     }
 
     void put(const Seen& s)
@@ -230,7 +231,7 @@ TEST_F(KeysFixture, KeysStayWithTheFocusedControlThatUsesThem)
     // The question box, several lines, scrolls with the arrows and Page keys too.
     put(start);
     auto* tanong = w.control<QuestionBox>("Tanong");
-    tanong->setVisible(true);
+    w.viewer->state().setQuestionShown(true);
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_M, Qt::Key_Up, Qt::Key_PageDown})
         press(tanong, key);
     EXPECT_EQ(seen(), start);

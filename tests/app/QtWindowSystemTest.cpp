@@ -67,8 +67,8 @@ TEST(QtWindowSystem, TheAlwaysOnTopButtonMakesTheShownViewerTopmost)
     QtWindowSystem windows;
     Platform platform = fakes.platform();
     platform.windows = &windows;
-    const std::unique_ptr<MainWindow> viewer = ViewerAssembly::build(platform);
-    MainWindow& window = *viewer;
+    const std::unique_ptr<Viewer> viewer = ViewerAssembly::build(platform);
+    MainWindow& window = viewer->window();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QPoint pos = window.pos();
@@ -122,8 +122,8 @@ TEST(QtWindowSystem, UnderWaylandAlwaysOnTopStillDisablesItselfAndLeavesTheWindo
     QtWindowSystem windows(QStringLiteral("wayland"));
     Platform platform = fakes.platform();
     platform.windows = &windows;
-    const std::unique_ptr<MainWindow> viewer = ViewerAssembly::build(platform);
-    MainWindow& window = *viewer;
+    const std::unique_ptr<Viewer> viewer = ViewerAssembly::build(platform);
+    MainWindow& window = viewer->window();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QWindow* handle = window.windowHandle();

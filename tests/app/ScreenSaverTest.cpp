@@ -71,7 +71,7 @@ TEST(ScreenSaverHold, HeldOnlyWhileAPicturePlays)
     player.setState(MediaPlayer::Playing);
     player.setShowsVideo(true);
     ASSERT_TRUE(saver.held);
-    w->window.reset();
+    w->viewer.reset();
     EXPECT_FALSE(saver.held);
 }
 

@@ -82,13 +82,15 @@ bool startAndKill(const QProcessEnvironment& env, const std::function<bool()>& h
     return held;
 }
 
-// A window on fakes, shown and then hidden to the notification area.
+// A viewer on fakes, with the media controls where given, its window shown
+// and then hidden to the notification area.
 struct HiddenWindow {
     FakeWindow w;
-    HiddenWindow()
+    explicit HiddenWindow(std::unique_ptr<MprisService>&& mediaControls = nullptr)
+        : w(std::move(mediaControls))
     {
         w.window->show();
-        (void)QTest::qWaitForWindowExposed(w.window.get());
+        (void)QTest::qWaitForWindowExposed(w.window);
         emit w.control<ButtonEx>("MinimizeButton")->Click();
     }
 };
@@ -103,12 +105,16 @@ TEST(SingleInstance, OnTheBusASecondStartBringsTheFirstForwardAndEndsWithZero)
     QTemporaryDir runtime;
     QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("single-first"));
     {
-        HiddenWindow hidden;
-        ASSERT_TRUE(hidden.w.window->isHidden());
+        // As the program starts: the media controls on the bus, the name
+        // claimed, then the viewer built with them.
+        auto mediaControls = std::make_unique<MprisService>();
+        ASSERT_TRUE(mediaControls->registerOn(bus));
         SingleInstance first;
         ASSERT_TRUE(first.claimOn(bus));
         EXPECT_TRUE(first.onBus());
-        first.serve(*hidden.w.window);
+        HiddenWindow hidden(std::move(mediaControls));
+        ASSERT_TRUE(hidden.w.window->isHidden());
+        first.serve([&] { hidden.w.viewer->bringBack(); });
 
         const ProgramRun second = runProgram(programEnvironment(address, runtime.path()));
         EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
@@ -129,11 +135,13 @@ TEST(SingleInstance, AStartWithOrWithoutTheBusFindsTheViewerOfTheOtherKind)
     QTemporaryDir runtime;
     QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("single-both"));
     {
-        HiddenWindow hidden;
+        auto mediaControls = std::make_unique<MprisService>();
+        ASSERT_TRUE(mediaControls->registerOn(bus));
         SingleInstance first;
         ASSERT_TRUE(first.claimOn(bus, runtime.path()));
         EXPECT_TRUE(first.onBus());
-        first.serve(*hidden.w.window);
+        HiddenWindow hidden(std::move(mediaControls));
+        first.serve([&] { hidden.w.viewer->bringBack(); });
         ASSERT_TRUE(hidden.w.window->isHidden());
 
         const ProgramRun second = runProgram(programEnvironment(QString(), runtime.path()));
@@ -146,7 +154,7 @@ TEST(SingleInstance, AStartWithOrWithoutTheBusFindsTheViewerOfTheOtherKind)
         HiddenWindow hidden;
         SingleInstance first;
         ASSERT_TRUE(first.claimLocally(runtime.path()));
-        first.serve(*hidden.w.window);
+        first.serve([&] { hidden.w.viewer->bringBack(); });
         ASSERT_TRUE(hidden.w.window->isHidden());
 
         const ProgramRun second = runProgram(programEnvironment(address, runtime.path()));
@@ -183,7 +191,7 @@ TEST(SingleInstance, WithoutABusALocalSocketDoesTheSame)
     SingleInstance first;
     ASSERT_TRUE(first.claimLocally(runtime.path()));
     EXPECT_FALSE(first.onBus());
-    first.serve(*hidden.w.window);
+    first.serve([&] { hidden.w.viewer->bringBack(); });
 
     const ProgramRun second = runProgram(programEnvironment(QString(), runtime.path()));
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
@@ -205,7 +213,7 @@ TEST(SingleInstance, ALockAndSocketLeftByAKilledViewerNeverBlockAStart)
     SingleInstance next;
     // (A lock it took for held would have it ask the socket until it gave up.)
     ASSERT_TRUE(next.claimLocally(runtime.path()));
-    next.serve(*hidden.w.window);
+    next.serve([&] { hidden.w.viewer->bringBack(); });
     // And it is the viewer that a later start finds.
     const ProgramRun later = runProgram(programEnvironment(QString(), runtime.path()));
     EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();

@@ -51,8 +51,8 @@ QString broken(const FakeWindow& w, const QSet<qint64>& typed)
                                    QStringLiteral("Awit"),  QStringLiteral("Bible"), QStringLiteral("Photo"),
                                    QStringLiteral("Link")};
     const ClipPanel* panel = w.window->clipPanel();
-    if (!modes.contains(clipModeName(w.window->viewerState().clipMode())))
-        faults << QStringLiteral("ClipMode is \"%1\"").arg(clipModeName(w.window->viewerState().clipMode()));
+    if (!modes.contains(clipModeName(w.viewer->state().clipMode())))
+        faults << QStringLiteral("ClipMode is \"%1\"").arg(clipModeName(w.viewer->state().clipMode()));
     for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
         const bool parked = panel->button(k)->unitsRect().top() == ClipPanel::ParkedTop;
         if (parked && !panel->slot(k).Path.isEmpty())
@@ -63,9 +63,9 @@ QString broken(const FakeWindow& w, const QSet<qint64>& typed)
     // passed the last question, or took a number above it, each add their one as
     // they end, as the series is written: past either by at most the depth of
     // nesting.
-    const qint32 number = w.window->questionSeries()->QuestionNumber;
+    const qint32 number = w.viewer->questionSeries().QuestionNumber;
     const qint64 lowest = typed.isEmpty() ? 0 : qMin<qint64>(0, *std::min_element(typed.begin(), typed.end()));
-    const int nesting = w.window->questionSeries()->deepestNesting();
+    const int nesting = w.viewer->questionSeries().deepestNesting();
     const qint32 highest = QuestionSeries::LastQuestion + 1 + nesting;
     const auto nearTyped = [&] {
         for (int k = 0; k <= nesting + 1; ++k) {
@@ -121,7 +121,7 @@ TEST(Soak, RandomClicksAndKeysKeepTheWindowSound)
             if (!w.window->isVisible())
                 w.window->showNormal();
         }
-        const QList<QWidget*> targets = clickable(w.window.get());
+        const QList<QWidget*> targets = clickable(w.window);
         ASSERT_FALSE(targets.isEmpty()) << "step " << steps;
         const int what = random.bounded(10);
         if (what < 7) {
@@ -129,7 +129,7 @@ TEST(Soak, RandomClicksAndKeysKeepTheWindowSound)
             const QPoint at(random.bounded(qMax(1, target->width())), random.bounded(qMax(1, target->height())));
             QTest::mouseClick(target, buttons[random.bounded(int(std::size(buttons)))], Qt::NoModifier, at);
         } else {
-            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.window.get();
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.window;
             QTest::keyClick(focus, keys[random.bounded(int(std::size(keys)))]);
         }
         QCoreApplication::processEvents();

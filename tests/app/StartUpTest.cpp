@@ -5,6 +5,7 @@
 #include "catalogue/QuestionBox.h"
 #include "fakes/FakePlatform.h"
 #include "model/ViewerState.h"
+#include "playback/QuestionSeries.h"
 #include "support/TestSupport.h"
 #include "widgets/ButtonEx.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -27,9 +29,25 @@ TEST(StartUp, WindowFrameAndPlace)
     EXPECT_EQ(win.size(), QSize(795, 561));
     // Centred on a 1280-pixel screen: 19200 / 2 - 11930 / 2 = 3635 twips.
     EXPECT_EQ(win.pos(), QPoint(242, 0));
-    EXPECT_EQ(win.LastState(), 0);
+    EXPECT_EQ(win.LastState(), WindowState::Normal);
     EXPECT_EQ(w.fakes.tray.calls, QStringList({"add", "tip"}));
     EXPECT_EQ(w.fakes.tray.tip, "Elmstead webTV viewer");
+}
+
+// The viewer owns the state and the helpers; the window, a view, owns none of
+// them: they go with the viewer.
+TEST(StartUp, TheViewerOwnsTheHelpersNotTheWindow)
+{
+    FakeWindow w;
+    EXPECT_EQ(w.window->findChild<ViewerState*>(), nullptr);
+    EXPECT_EQ(w.window->findChild<QuestionSeries*>(), nullptr);
+    QPointer<QuestionSeries> series = &w.viewer->questionSeries();
+    QPointer<ViewerState> state = &w.viewer->state();
+    QPointer<MainWindow> window = w.window;
+    w.viewer.reset();
+    EXPECT_TRUE(series.isNull());
+    EXPECT_TRUE(state.isNull());
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST(StartUp, ControlsAtTheirPlaces)
@@ -81,7 +99,7 @@ TEST(StartUp, ControlsAtTheirPlaces)
         SCOPED_TRACE(e.name);
         QWidget* c = w.control(e.name);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->parentWidget(), w.window.get());
+        EXPECT_EQ(c->parentWidget(), w.window);
         EXPECT_EQ(c->geometry(), e.rect);
         EXPECT_EQ(c->toolTip(), QString::fromUtf8(e.tip));
     }
@@ -107,7 +125,7 @@ TEST(StartUp, PlayerAndPanes)
     EXPECT_EQ(wmp1->objectName(), "WMP1");
     EXPECT_EQ(wmp1->parentWidget(), box);
     EXPECT_EQ(wmp1->geometry(), QRect(0, 0, 496, 457)) << "the control bar lies below the 412-pixel box";
-    EXPECT_EQ(player->parent(), w.window.get()) << "the window owns the player";
+    EXPECT_EQ(player->parent(), w.window) << "the window owns the player";
     EXPECT_EQ(player->urls, QStringList({"http://live.daxmoor.example/live1.asx"}));
     EXPECT_TRUE(player->stretchToFit());
     EXPECT_FALSE(player->enableContextMenu());
@@ -140,12 +158,12 @@ TEST(StartUp, TopicOneIsLoaded)
 {
     FakeWindow w;
     ClipPanel* panel = w.window->clipPanel();
-    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Paksa");
+    EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), "Paksa");
     EXPECT_TRUE(w.control<QLabel>("ClipTitle1")->text().startsWith("1. "));
     EXPECT_GT(w.control<QLabel>("ClipTitle1")->text().size(), 3);
     EXPECT_TRUE(w.control("Tanong")->isHidden());
-    EXPECT_TRUE(w.window->viewerState().currentPath().isEmpty());
-    EXPECT_TRUE(w.window->viewerState().questionText().isEmpty());
+    EXPECT_TRUE(w.viewer->state().currentPath().isEmpty());
+    EXPECT_TRUE(w.viewer->state().questionText().isEmpty());
     for (int k = 1; k <= 40; ++k) {
         SCOPED_TRACE(k);
         EXPECT_FALSE(panel->button(k)->isHidden());

@@ -39,12 +39,29 @@ TEST(ViewerState, SignalsAChangeAndOnlyAChange)
     EXPECT_EQ(clip.count(), 2);
 }
 
+TEST(ViewerState, KeepsTheSpeedChosenAndTheFastestEverChosen)
+{
+    ViewerState state;
+    EXPECT_EQ(state.speed(), Speed::Kbps64);
+    EXPECT_FALSE(state.fastestSpeed().has_value()) << "nothing chosen at start";
+    QSignalSpy changed(&state, &ViewerState::speedChanged);
+    for (Speed speed : {Speed::Kbps56, Speed::Kbps128, Speed::Kbps28, Speed::Kbps28})
+        state.setSpeed(speed);
+    EXPECT_EQ(state.speed(), Speed::Kbps28);
+    EXPECT_EQ(state.fastestSpeed(), Speed::Kbps128);
+    EXPECT_EQ(changed.count(), 3);
+    const std::pair<Speed, const char*> codes[] = {
+        {Speed::Kbps28, "28"}, {Speed::Kbps56, "56"}, {Speed::Kbps64, "64"}, {Speed::Kbps128, "128"}};
+    for (const auto& [speed, code] : codes)
+        EXPECT_EQ(speedCode(speed), QLatin1String(code));
+}
+
 // Each of the window's four state boxes shows its field as the logic changes
 // it, and what the user types into the box becomes the field.
 TEST(StateViews, EachBoxShowsItsFieldAndTakesWhatIsTyped)
 {
     FakeWindow w;
-    ViewerState& state = w.window->viewerState();
+    ViewerState& state = w.viewer->state();
     const struct {
         const char* box;
         QString (ViewerState::*get)() const;
@@ -71,9 +88,9 @@ TEST(StateViews, EachBoxShowsItsFieldAndTakesWhatIsTyped)
 TEST(StateViews, ASpeedCodeTypedIntoItsBoxGoesIntoTheNextQuestionClip)
 {
     FakeWindow w;
-    w.window->loadTopic(39);
+    w.viewer->loadTopic(39);
     w.control<QLineEdit>("speed")->setText(QStringLiteral("56"));
-    w.window->clipActivation()->click(1);
+    w.viewer->clipActivation().click(1);
     EXPECT_TRUE(w.fakes.player->URL().endsWith("-56.wmv")) << w.fakes.player->URL().toStdString();
     EXPECT_EQ(w.control<QLineEdit>("ClipUrl")->text(), w.fakes.player->URL());
 }

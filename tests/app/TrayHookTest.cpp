@@ -20,12 +20,12 @@ struct HookedWindow {
     QWidget window;
     QMenu menu;
     TrayHook hook{tray, windows};
-    int lastState = 0;
-    QList<int> menuItemCalls;
+    WindowState lastState = WindowState::Normal;
+    QList<WindowState> menuItemCalls;
 
     HookedWindow()
     {
-        hook.AddTrayIcon({&window, [this] { return lastState; }, [this](int s) { menuItemCalls << s; }}, &menu);
+        hook.AddTrayIcon({&window, [this] { return lastState; }, [this](WindowState s) { menuItemCalls << s; }}, &menu);
         window.show();
     }
 };
@@ -56,10 +56,10 @@ TEST(TrayHook, LeftClickShowsAndRestoresTheLastState)
     EXPECT_TRUE(h.window.isVisible());
 
     // Hidden while minimised: shown in the last state that was not minimised.
-    h.lastState = 2;
+    h.lastState = WindowState::Maximised;
     h.window.setWindowState(Qt::WindowMinimized);
     EXPECT_FALSE(h.window.isVisible()) << "the system's minimise hides";
-    EXPECT_EQ(h.menuItemCalls, QList<int>{1});
+    EXPECT_EQ(h.menuItemCalls, QList<WindowState>{WindowState::Minimised});
     emit h.tray.leftButtonUp();
     EXPECT_TRUE(h.window.isVisible());
     EXPECT_EQ(h.window.windowState(), Qt::WindowMaximized);
@@ -89,7 +89,7 @@ TEST(TrayHook, RestoreShowsAHiddenWindow)
     ASSERT_FALSE(h.window.isVisible());
     h.window.setWindowState(Qt::WindowNoState);
     EXPECT_TRUE(h.window.isVisible());
-    EXPECT_EQ(h.menuItemCalls, QList<int>({1, 0}));
+    EXPECT_EQ(h.menuItemCalls, QList<WindowState>({WindowState::Minimised, WindowState::Normal}));
 }
 
 // The window manager changes the window's state: the window system reports it,
@@ -131,7 +131,7 @@ TEST(TrayHook, TheNotificationAreaGoingAndComingBack)
     // Gone while the window is hidden to the icon: the window comes back, with
     // a taskbar entry, in its last state.
     HookedWindow h;
-    h.lastState = 0;
+    h.lastState = WindowState::Normal;
     reportState(h.window, Qt::WindowMinimized);
     ASSERT_TRUE(h.window.isHidden());
     h.tray.setAvailable(false);
@@ -199,7 +199,7 @@ TEST(TrayHook, ADesktopWithoutANotificationAreaFromTheStart)
     FakeWindowSystem windows;
     QWidget window;
     TrayHook hook{tray, windows};
-    hook.AddTrayIcon({&window, [] { return 0; }, [](int) {}}, nullptr);
+    hook.AddTrayIcon({&window, [] { return WindowState::Normal; }, [](WindowState) {}}, nullptr);
     EXPECT_EQ(windows.taskbarEntries, QList<bool>{true});
     EXPECT_TRUE(tray.calls.contains("add")) << "kept for when an area appears";
 }
@@ -289,7 +289,7 @@ TEST(TrayIcon, AMenuItemRunsItsLayoutInsideTheMenuAndShowsTheWindow)
     EXPECT_EQ(w.window->width(), Units::twipsToPixels(3950));
 }
 
-TEST(TrayIcon, SetTrayMenuItemsEnablesForTheThreeWindowStatesOnly)
+TEST(TrayIcon, SetTrayMenuItemsEnablesInEachWindowState)
 {
     FakeWindow w;
     const QList<QAction*> items = w.control<QMenu>("mnutray")->actions();
@@ -303,15 +303,10 @@ TEST(TrayIcon, SetTrayMenuItemsEnablesForTheThreeWindowStatesOnly)
             n += a->isEnabled();
         return n;
     };
-    for (int state : {-1, 3, 7}) {
+    for (WindowState state : {WindowState::Normal, WindowState::Minimised, WindowState::Maximised}) {
         disableAll();
         w.window->SetTrayMenuItems(state);
-        EXPECT_EQ(enabled(), 0) << state;
-    }
-    for (int state : {0, 1, 2}) {
-        disableAll();
-        w.window->SetTrayMenuItems(state);
-        EXPECT_EQ(enabled(), items.size()) << state;
+        EXPECT_EQ(enabled(), items.size()) << int(state);
     }
 }
 
@@ -324,7 +319,7 @@ TEST(TrayIcon, RemovedWhenTheWindowIsDestroyedOnly)
     emit w.control<ButtonEx>("MiniViewer")->Click();
     emit w.control<ButtonEx>("ExitButton")->Click();
     EXPECT_FALSE(w.fakes.tray.calls.contains("remove"));
-    w.window.reset();
+    w.viewer.reset();
     EXPECT_EQ(w.fakes.tray.calls.last(), QStringLiteral("remove"));
     EXPECT_EQ(w.fakes.tray.calls.count("remove"), 1);
 }

@@ -12,13 +12,13 @@ void clickAt(FakeWindow& w, const QPoint& spot)
 {
     QWidget* target = w.window->childAt(spot);
     ASSERT_NE(target, nullptr);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w.window.get(), spot));
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w.window, spot));
 }
 
 void clickOn(FakeWindow& w, const char* name)
 {
     QWidget* c = w.control(name);
-    clickAt(w, c->mapTo(w.window.get(), QPoint(c->width() / 2, c->height() / 2)));
+    clickAt(w, c->mapTo(w.window, QPoint(c->width() / 2, c->height() / 2)));
 }
 
 TEST(VideoCommands, StretchButtonsAlternateWithOneEnabled)

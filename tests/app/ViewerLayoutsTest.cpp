@@ -277,7 +277,7 @@ TEST(Layouts, LeaveThePlayerTheButtonsAndThePanesAsTheyWere)
 
     for (const char* button : {"MiniViewer", "SmallScrn", "LargeViewer"}) {
         emit w.control<ButtonEx>(button)->Click();
-        EXPECT_TRUE(w.fakes.webBrowser1->isVisibleTo(w.window.get())) << button;
+        EXPECT_TRUE(w.fakes.webBrowser1->isVisibleTo(w.window)) << button;
         EXPECT_EQ(w.fakes.webBrowser1->navigations.size(), 1) << button;
         EXPECT_FALSE(w.control("AlwaysOnTop")->isEnabled());
         EXPECT_FALSE(w.fakes.player->stretchToFit());

@@ -17,7 +17,7 @@ TEST(Window, AnyButtonOnTheBareBackgroundDragsTheWindow)
     const QPoint bare(250, 430);
     ASSERT_EQ(w.window->childAt(bare), nullptr);
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        QTest::mousePress(w.window.get(), b, Qt::ShiftModifier, bare);
+        QTest::mousePress(w.window, b, Qt::ShiftModifier, bare);
     EXPECT_EQ(w.fakes.windows.drags.size(), 3);
 
     // Labels and containers keep their presses.
@@ -52,7 +52,7 @@ TEST(Window, AlwaysOnTopOnceThenDisabled)
     auto* button = w.control<ButtonEx>("AlwaysOnTop");
     w.window->show();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_EQ(w.fakes.windows.topmost, QList<QWidget*>({w.window.get()}));
+    EXPECT_EQ(w.fakes.windows.topmost, QList<QWidget*>({w.window}));
     EXPECT_FALSE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(w.fakes.windows.topmost.size(), 1);
@@ -63,7 +63,7 @@ TEST(Window, LoadingTopicOneAgainLeavesTheSameState)
     FakeWindow w;
     ClipPanel* panel = w.window->clipPanel();
     const auto snapshot = [&] {
-        QStringList s{clipModeName(w.window->viewerState().clipMode()), w.control<QLabel>("ClipTitle1")->text()};
+        QStringList s{clipModeName(w.viewer->state().clipMode()), w.control<QLabel>("ClipTitle1")->text()};
         for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
             ClipButton* b = panel->button(k);
             const QRect r = b->unitsRect();
@@ -81,8 +81,8 @@ TEST(Window, LoadingTopicOneAgainLeavesTheSameState)
     const QStringList once = snapshot();
     w.fakes.player->urls.clear();
     w.fakes.webBrowser1->setVisible(true);
-    panel->tanong()->setVisible(true);
-    w.window->loadTopic(1);
+    w.viewer->state().setQuestionShown(true);
+    w.viewer->loadTopic(1);
     EXPECT_EQ(snapshot(), once);
     EXPECT_TRUE(w.fakes.webBrowser1->isHidden());
     EXPECT_TRUE(panel->tanong()->isHidden());
@@ -95,18 +95,18 @@ TEST(Window, ResizeRecordsTheLastStateThatWasNotMinimised)
     FakeWindow w;
     w.window->show();
     w.window->setWindowState(Qt::WindowMaximized);
-    EXPECT_EQ(w.window->LastState(), 2);
+    EXPECT_EQ(w.window->LastState(), WindowState::Maximised);
     w.window->setWindowState(Qt::WindowMinimized);
-    EXPECT_EQ(w.window->LastState(), 2);
+    EXPECT_EQ(w.window->LastState(), WindowState::Maximised);
     w.window->setWindowState(Qt::WindowNoState);
-    EXPECT_EQ(w.window->LastState(), 0);
+    EXPECT_EQ(w.window->LastState(), WindowState::Normal);
 }
 
 TEST(Window, TheSystemClosingTheWindowEndsTheProgram)
 {
     FakeWindow w;
     w.window->show();
-    QTimer::singleShot(0, w.window.get(), [&] { w.window->close(); });
+    QTimer::singleShot(0, w.window, [&] { w.window->close(); });
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });

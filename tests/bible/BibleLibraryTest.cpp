@@ -116,7 +116,7 @@ const QRegularExpression kPlaylist(QStringLiteral("^http://www\\.videoshare\\.ex
 
 struct BibleWindow : FakeWindow {
     ClipPanel& panel = *window->clipPanel();
-    BibleLibrary& bible = *window->bibleLibrary();
+    BibleLibrary& bible = viewer->bible();
     QuestionBox& tanong = *panel.tanong();
 
     void click(const char* button) const { emit control<ButtonEx>(button)->Click(); }
@@ -132,9 +132,9 @@ TEST(BibleLibrary, EachCollectionLoadsAsListed)
     for (const CollectionExpect& c : kCollections) {
         SCOPED_TRACE(c.button);
         // Start from a topic with a page shown and a question in the box.
-        w.window->loadTopic(6);
+        w.viewer->loadTopic(6);
         w.tanong.setText(QStringLiteral("an earlier question"));
-        w.tanong.setVisible(true);
+        w.viewer->state().setQuestionShown(true);
         w.fakes.webBrowser1->setVisible(true);
         w.fakes.webBrowser2->setVisible(true);
         w.fakes.webBrowser1->setGeometry(-12, -35, 232, 265);
@@ -143,7 +143,7 @@ TEST(BibleLibrary, EachCollectionLoadsAsListed)
         EXPECT_EQ(w.control(c.button)->toolTip(), QString::fromUtf8(c.buttonTooltip));
         w.click(c.button);
 
-        EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), c.mode);
+        EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), c.mode);
         EXPECT_EQ(w.control<QLabel>("ClipTitle1")->text(), QString::fromUtf8(c.title));
         EXPECT_EQ(w.tanong.text(), QString(c.mode == QLatin1String("Awit") ? "an earlier question" : ""))
             << "the songs keep the question box's text, the Bibles clear it";
@@ -396,7 +396,7 @@ TEST(BibleLibrary, TheStripsPlacesAndItsArrows)
         if (p.parent)
             EXPECT_EQ(c->parentWidget()->objectName(), QLatin1String(p.parent)) << p.control;
         else
-            EXPECT_EQ(c->parentWidget(), w.window.get());
+            EXPECT_EQ(c->parentWidget(), w.window);
     }
 
     // The arrows: one character of the symbol font (215 and 216, its left and
@@ -424,8 +424,8 @@ TEST(BibleLibrary, ATopicAfterACollectionHidesThePageAndLeavesThePlayer)
     w.click("BibleBox03English");
     emit w.panel.clipClicked(1);
     ASSERT_FALSE(w.fakes.webBrowser1->isHidden());
-    w.window->loadTopic(1);
+    w.viewer->loadTopic(1);
     EXPECT_TRUE(w.fakes.webBrowser1->isHidden());
-    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Paksa");
+    EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), "Paksa");
     EXPECT_EQ(w.fakes.player->closeCount, 1);
 }

@@ -276,7 +276,7 @@ QString withRange(const QString& text, const char* range)
 QStringList panelState(const FakeWindow& w)
 {
     ClipPanel* panel = w.window->clipPanel();
-    QStringList out{clipModeName(w.window->viewerState().clipMode()), w.control<QLabel>("ClipTitle1")->text(),
+    QStringList out{clipModeName(w.viewer->state().clipMode()), w.control<QLabel>("ClipTitle1")->text(),
                     panel->tanong()->text() + (panel->tanong()->isHidden() ? " hidden" : " shown")};
     for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
         const ClipButton* b = panel->button(k);
@@ -324,8 +324,8 @@ TEST(Catalogue, EveryTopicLoadsAsListed)
         EXPECT_EQ(topic.layout, e.layout);
         ASSERT_EQ(topic.clips.size(), e.clips);
 
-        w.window->loadTopic(e.number);
-        EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), e.mode);
+        w.viewer->loadTopic(e.number);
+        EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), e.mode);
         EXPECT_EQ(w.control<QLabel>("ClipTitle1")->text(), title);
         EXPECT_EQ(panel->slot(1).Path, e.firstKey);
         EXPECT_EQ(panel->slot(e.clips).Path, e.lastKey);
@@ -443,7 +443,7 @@ TEST(Catalogue, OnlyThePartsOfOneProgrammeShareAnExcerpt)
     // Topic 6 clip 18 has no excerpt: its slot's Excerpt stays empty.
     EXPECT_TRUE(catalogue.topic(6)->clips.at(17).excerpt.isEmpty());
     FakeWindow w;
-    w.window->loadTopic(6);
+    w.viewer->loadTopic(6);
     ClipPanel* panel = w.window->clipPanel();
     EXPECT_EQ(panel->slot(18).Path, "mu/mu24/mu24-");
     EXPECT_TRUE(panel->slot(18).Excerpt.isEmpty());
@@ -456,9 +456,9 @@ TEST(Catalogue, LoadingATopicTwiceLeavesWhatLoadingItOnceLeaves)
     for (int n : {1, 8, 17, 33, 64}) {
         SCOPED_TRACE(n);
         FakeWindow w;
-        w.window->loadTopic(n);
+        w.viewer->loadTopic(n);
         const QStringList once = panelState(w);
-        w.window->loadTopic(n);
+        w.viewer->loadTopic(n);
         EXPECT_EQ(panelState(w), once);
     }
 }
@@ -470,10 +470,10 @@ TEST(Catalogue, SwitchingBetweenProgrammesAndQuestions)
     const QStringList urls = w.fakes.player->urls;
     w.fakes.webBrowser1->setVisible(true);
     panel->tanong()->setText(QStringLiteral("earlier question"));
-    panel->tanong()->setVisible(true);
+    w.viewer->state().setQuestionShown(true);
 
-    w.window->loadTopic(39);
-    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Ask");
+    w.viewer->loadTopic(39);
+    EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), "Ask");
     EXPECT_EQ(w.control<QLabel>("ClipTitle1")->text(), "39. Quorvia  1 - 25");
     for (int k = 1; k <= 25; ++k) {
         EXPECT_EQ(panel->button(k)->toolTip(), QString::number(k));
@@ -484,15 +484,15 @@ TEST(Catalogue, SwitchingBetweenProgrammesAndQuestions)
     EXPECT_TRUE(panel->tanong()->text().isEmpty());
     EXPECT_EQ(w.fakes.player->urls, urls) << "a load leaves the player alone";
 
-    w.window->loadTopic(40);
+    w.viewer->loadTopic(40);
     EXPECT_EQ(panel->button(19)->toolTip(), "44");
     EXPECT_EQ(panel->slot(19).Path, "q/q45/q45-");
     EXPECT_TRUE(panel->slot(19).Excerpt.startsWith(u"44. "));
 
     // Buttons a smaller topic leaves unused keep the tooltips of the earlier load,
     // hidden inside the grid or parked above it.
-    w.window->loadTopic(17);
-    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Paksa");
+    w.viewer->loadTopic(17);
+    EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), "Paksa");
     EXPECT_TRUE(panel->button(5)->isHidden());
     EXPECT_EQ(panel->button(5)->toolTip(), "30");
     EXPECT_EQ(panel->button(10)->unitsRect().top(), ClipPanel::ParkedTop);
@@ -503,11 +503,11 @@ TEST(Catalogue, SwitchingBetweenProgrammesAndQuestions)
 TEST(Catalogue, LoadingANumberOutsideTheCatalogueChangesNothing)
 {
     FakeWindow w;
-    w.window->loadTopic(17);
+    w.viewer->loadTopic(17);
     w.fakes.webBrowser1->setVisible(true);
     const QStringList before = panelState(w);
     for (int n : {0, -1, 65, 1000}) {
-        w.window->loadTopic(n);
+        w.viewer->loadTopic(n);
         EXPECT_EQ(panelState(w), before) << n;
     }
     EXPECT_FALSE(w.fakes.webBrowser1->isHidden()) << "a refused load hides no pane";

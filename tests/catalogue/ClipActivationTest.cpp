@@ -16,7 +16,7 @@ namespace {
 struct ActivationFixture : ::testing::Test {
     FakeWindow w;
     ClipPanel& panel = *w.window->clipPanel();
-    ClipActivation& activation = *w.window->clipActivation();
+    ClipActivation& activation = w.viewer->clipActivation();
     FakeMediaPlayer& player = *w.fakes.player;
     QStringList cacheClears;
 
@@ -28,7 +28,7 @@ struct ActivationFixture : ::testing::Test {
 
     void fill(const QString& mode)
     {
-        w.window->viewerState().setClipMode(clipModeNamed(mode));
+        w.viewer->state().setClipMode(clipModeNamed(mode));
         for (int k = 1; k <= ClipPanel::SlotCount; ++k) {
             panel.slot(k).Path = QStringLiteral("http://content.example/%1").arg(k);
             panel.slot(k).Excerpt = QStringLiteral("%1. Question %1?").arg(k);
@@ -54,8 +54,8 @@ TEST_F(ActivationFixture, PaksaFlipsTheQuestionBoxAndPlaysEveryClip)
         EXPECT_EQ(tanong().isHidden(), !shown);
         EXPECT_EQ(tanong().text(), panel.slot(k).Excerpt);
         EXPECT_TRUE(tanong().text().startsWith("EXCERPT: "));
-        EXPECT_EQ(w.window->viewerState().currentPath(), key);
-        EXPECT_EQ(w.window->viewerState().questionText(), panel.slot(k).Excerpt);
+        EXPECT_EQ(w.viewer->state().currentPath(), key);
+        EXPECT_EQ(w.viewer->state().questionText(), panel.slot(k).Excerpt);
         EXPECT_EQ(player.URL(), base + key + "64.wmv");
         EXPECT_EQ(clipUrl(), player.URL());
     }
@@ -72,7 +72,7 @@ TEST_F(ActivationFixture, PaksaRunsModemSpeedFirstAskDoesNot)
     fill("Ask");
     activation.click(3);
     EXPECT_TRUE(player.URL().endsWith("http://content.example/328.wmv")) << player.URL().toStdString();
-    w.window->loadTopic(1);
+    w.viewer->loadTopic(1);
     activation.click(2);
     EXPECT_TRUE(player.URL().endsWith("/vimora/vu/vu2/vu2-128.wmv")) << player.URL().toStdString();
 }
@@ -115,14 +115,14 @@ TEST_F(ActivationFixture, EachModeActsOnItsOwnTargets)
         SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.button));
         FakeWindow fresh;
         ClipPanel& p = *fresh.window->clipPanel();
-        ClipActivation& a = *fresh.window->clipActivation();
+        ClipActivation& a = fresh.viewer->clipActivation();
         QStringList cleared;
         a.ClearCachedUrl = [&](const QString& url) { cleared << url; };
         fresh.fakes.player->urls.clear();
         // Both panes shown beforehand, so that hiding shows up.
         fresh.fakes.webBrowser1->setVisible(true);
         fresh.fakes.webBrowser2->setVisible(true);
-        fresh.window->viewerState().setClipMode(clipModeNamed(c.mode));
+        fresh.viewer->state().setClipMode(clipModeNamed(c.mode));
         for (int k = 1; k <= ClipPanel::SlotCount; ++k)
             p.slot(k).Path = QStringLiteral("http://content.example/%1").arg(k);
         a.click(c.button);
@@ -185,7 +185,7 @@ TEST_F(ActivationFixture, EmptyPathStillPlaysAndNothingIsReported)
 
 TEST_F(ActivationFixture, TanongClickHidesTheBox)
 {
-    tanong().setVisible(true);
+    w.viewer->state().setQuestionShown(true);
     QTest::mouseClick(tanong().viewport(), Qt::LeftButton);
     EXPECT_TRUE(tanong().isHidden());
 }
@@ -196,9 +196,9 @@ TEST(ClipActivationWiring, PictureClickClearsItsCacheEntryBeforeThePaneLoads)
     w.fakes.urlCache.add("http://content.example/other.jpg");
     w.fakes.urlCache.add("http://content.example/3");
     ClipPanel& panel = *w.window->clipPanel();
-    w.window->viewerState().setClipMode(ClipMode::Photo);
+    w.viewer->state().setClipMode(ClipMode::Photo);
     panel.slot(3).Path = "http://content.example/3";
-    w.window->clipActivation()->click(3);
+    w.viewer->clipActivation().click(3);
     EXPECT_EQ(w.fakes.urlCache.deleted, QStringList({"http://content.example/3"}));
     EXPECT_EQ(w.control<QLabel>("Label1")->text(), "2 files listed.");
     EXPECT_EQ(w.fakes.webBrowser2->navigations, QStringList({"http://content.example/3"}));
@@ -234,11 +234,11 @@ TEST(ClipActivationWiring, StepsRunInOrderAcrossCachePlayerAndPanes)
         w.fakes.urlCache.add(p2);
         w.fakes.urlCache.add(p6);
         ClipPanel& panel = *w.window->clipPanel();
-        w.window->viewerState().setClipMode(clipModeNamed(c.mode));
+        w.viewer->state().setClipMode(clipModeNamed(c.mode));
         for (int k = 1; k <= ClipPanel::SlotCount; ++k)
             panel.slot(k).Path = QStringLiteral("http://content.example/%1").arg(k);
         w.fakes.log.entries.clear();
-        w.window->clipActivation()->click(c.button);
+        w.viewer->clipActivation().click(c.button);
         EXPECT_EQ(w.fakes.log.steps(), c.steps);
     }
 }

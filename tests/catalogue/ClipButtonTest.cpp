@@ -21,7 +21,7 @@ struct FocusFixture : ::testing::Test {
     {
         w.window->show();
         w.window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
         w.fakes.player->urls.clear();
     }
 
@@ -59,15 +59,15 @@ TEST_F(FocusFixture, AButtonParkedWhileFocusedLetsGoAndSpacePlaysNothing)
 {
     panel.button(12)->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(panel.button(12)->hasFocus());
-    w.window->loadTopic(17);  // six places: ClipButton12 is parked
+    w.viewer->loadTopic(17);  // six places: ClipButton12 is parked
     EXPECT_FALSE(panel.button(12)->hasFocus());
-    QTest::keyClick(w.window.get(), Qt::Key_Space);
+    QTest::keyClick(w.window, Qt::Key_Space);
     EXPECT_TRUE(w.fakes.player->urls.isEmpty());
 }
 
 TEST_F(FocusFixture, AButtonPlacedAgainTakesFocusAgain)
 {
-    w.window->loadTopic(2);  // twenty-five places
+    w.viewer->loadTopic(2);  // twenty-five places
     ASSERT_EQ(tabFrom(panel.button(12)), panel.button(13));
     QTest::keyClick(panel.button(13), Qt::Key_Space);
     ASSERT_EQ(w.fakes.player->urls.size(), 1);
@@ -80,9 +80,9 @@ TEST_F(FocusFixture, TabWalksEveryGridInTheOrderItIsSeenAndShiftTabWalksBack)
     // Every topic and every collection of the Bible strip: each grid, each count.
     std::vector<std::function<void()>> loads;
     for (int t = 1; t <= 64; ++t)
-        loads.push_back([this, t] { w.window->loadTopic(t); });
+        loads.push_back([this, t] { w.viewer->loadTopic(t); });
     for (int c = 1; c <= 9; ++c)
-        loads.push_back([this, c] { w.window->bibleLibrary()->load(c); });
+        loads.push_back([this, c] { w.viewer->bible().load(c); });
     for (const auto& load : loads) {
         load();
         QList<ClipButton*> placed;

@@ -88,9 +88,9 @@ TEST(LinksBox, EachListFillsThePanelAsListed)
     for (const ListExpect& list : kLists) {
         SCOPED_TRACE(list.button);
         // From a topic with its question shown, a page and a picture shown, a stream playing.
-        w.window->loadTopic(2);
+        w.viewer->loadTopic(2);
         emit w.panel.clipClicked(1);
-        w.panel.tanong()->setVisible(true);
+        w.viewer->state().setQuestionShown(true);
         w.fakes.webBrowser1->setVisible(true);
         w.fakes.webBrowser2->setVisible(true);
         w.fakes.webBrowser2->setGeometry(0, 0, 210, 184);
@@ -101,7 +101,7 @@ TEST(LinksBox, EachListFillsThePanelAsListed)
 
         w.click(list.button);
 
-        EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), list.mode);
+        EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), list.mode);
         EXPECT_EQ(w.control<QLabel>("ClipTitle1")->text(), list.title);
         EXPECT_TRUE(w.panel.tanong()->isHidden());
         EXPECT_TRUE(w.fakes.webBrowser1->isHidden());
@@ -139,7 +139,7 @@ TEST(LinksBox, EntriesActAsTheirListSays)
     w.click("iRadio");
     emit w.panel.clipClicked(3);
     EXPECT_EQ(w.fakes.player->URL(), "mms://radio2.streaming.example/radyonatin");
-    EXPECT_EQ(w.window->viewerState().currentPath(), "mms://radio2.streaming.example/radyonatin");
+    EXPECT_EQ(w.viewer->state().currentPath(), "mms://radio2.streaming.example/radyonatin");
     EXPECT_EQ(w.control("ClipUrl")->property("text").toString(), "mms://radio2.streaming.example/radyonatin");
 
     w.click("SatPic");
@@ -163,12 +163,12 @@ TEST(LinksBox, EntriesActAsTheirListSays)
 TEST(LinksBox, HomepageOpensInTheDefaultBrowserAndChangesNothingElse)
 {
     LinksWindow w;
-    w.window->loadTopic(3);
+    w.viewer->loadTopic(3);
     w.fakes.player->setState(MediaPlayer::Playing);
     const QString title = w.control<QLabel>("ClipTitle1")->text();
     w.click("Homepage");
     EXPECT_EQ(w.fakes.shell.opened, QStringList{"http://vimora.freehost.example/"});
-    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Paksa");
+    EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), "Paksa");
     EXPECT_EQ(w.control<QLabel>("ClipTitle1")->text(), title);
     EXPECT_EQ(w.panel.slot(1).Path, "rim/rim1/rim1-");
     EXPECT_EQ(w.fakes.player->playState(), MediaPlayer::Playing);

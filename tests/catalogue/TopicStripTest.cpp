@@ -28,7 +28,7 @@ TEST(TopicStrip, AClickLoadsItsTopic)
     EXPECT_TRUE(w.control<QLabel>("ClipTitle1")->text().startsWith("17. "));
     EXPECT_TRUE(w.window->clipPanel()->button(5)->isHidden());
     emit w.control<ButtonEx>("SegBut39")->Click();
-    EXPECT_EQ(clipModeName(w.window->viewerState().clipMode()), "Ask");
+    EXPECT_EQ(clipModeName(w.viewer->state().clipMode()), "Ask");
 }
 
 TEST(TopicStrip, ArrowsPageWithinTheEnds)
@@ -52,25 +52,31 @@ TEST(TopicStrip, ArrowsPageWithinTheEnds)
         FakeWindow w;
         for (QChar c : clicks)
             emit w.control<ButtonEx>(c == u'R' ? "ScrolRight" : "ScrolLeft")->Click();
-        EXPECT_EQ(w.window->topicStrip()->stripLeft(), left);
+        EXPECT_EQ(w.viewer->topicStrip().stripLeft(), left);
         EXPECT_EQ(w.control("ButtonBox3")->x(), left);
     }
 }
 
-TEST(TopicStrip, RightArrowStopsBelowMinus969AndLeftOnlyAtZero)
+TEST(TopicStrip, TheArrowsPlaceTheStripAtTheirOwnPageWhereverItWasMoved)
 {
-    // The guards themselves, from places the arrows never reach.
-    const QList<std::tuple<int, const char*, int>> cases = {
-        {-968, "ScrolRight", -1128}, {-969, "ScrolRight", -969}, {-1000, "ScrolRight", -1000},
-        {-10, "ScrolLeft", 150},     {5, "ScrolLeft", 165},      {0, "ScrolLeft", 0},
+    // The strip moved from outside (nothing in the window does): the next
+    // arrow that moves it puts it a page from where the arrows left it.
+    const QList<std::tuple<QString, int, const char*, int>> cases = {
+        {"", -968, "ScrolRight", -160},
+        {"", 5, "ScrolRight", -160},
+        {"RR", -1000, "ScrolLeft", -160},
+        {"RRRRRR", 0, "ScrolRight", -1120},
     };
-    for (const auto& [from, arrow, to] : cases) {
-        SCOPED_TRACE(std::to_string(from) + arrow);
+    for (const auto& [clicks, from, arrow, to] : cases) {
+        SCOPED_TRACE(clicks.toStdString() + " " + std::to_string(from) + arrow);
         FakeWindow w;
+        for (QChar c : clicks)
+            emit w.control<ButtonEx>(c == u'R' ? "ScrolRight" : "ScrolLeft")->Click();
         QWidget* strip = w.control("ButtonBox3");
         strip->move(from, 0);
         emit w.control<ButtonEx>(arrow)->Click();
         EXPECT_EQ(strip->x(), to);
+        EXPECT_EQ(w.viewer->topicStrip().stripLeft(), to);
     }
 }
 
@@ -81,7 +87,7 @@ TEST(TopicStrip, LoadingATopicNeitherMovesNorMarksTheStrip)
     auto* b = w.control<ButtonEx>("SegBut10");
     const QImage before = b->grab().toImage();
     emit b->Click();
-    EXPECT_EQ(w.window->topicStrip()->stripLeft(), -160);
+    EXPECT_EQ(w.viewer->topicStrip().stripLeft(), -160);
     EXPECT_EQ(b->grab().toImage(), before);
     EXPECT_EQ(b->Caption(), "10");
     EXPECT_EQ(w.control<ButtonEx>("ScrolLeft")->toolTip(), "Scroll Left");

@@ -83,11 +83,12 @@ protected:
         ASSERT_TRUE(notificationArea ? s_desktop->startNotificationArea() : s_desktop->stopNotificationArea());
         player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
         Platform platform{player, new BrowserPane, new BrowserPane, &m_shell, &m_cache, &m_tray, &m_windows};
-        window = ViewerAssembly::build(platform);
+        viewer = ViewerAssembly::build(platform, {}, std::move(mediaControls));
+        window = &viewer->window();
         // As the program starts it: shown, and asking for the keyboard.
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         // Settled: the icon found or not, the taskbar entry taken or given up
         // (the window manager then lets the window go and takes it again).
         ASSERT_TRUE(TestSupport::waitFor(
@@ -99,7 +100,7 @@ protected:
         QTest::qWait(300);
     }
     bool taskbarEntry() const { return (window->windowHandle()->flags() & Qt::WindowType_Mask) == Qt::Window; }
-    void TearDown() override { window.reset(); }
+    void TearDown() override { viewer.reset(); }
 
     template <typename T = QWidget>
     T* control(const char* name) const
@@ -132,7 +133,10 @@ protected:
     QtTrayIcon m_tray;
     RecordingWindowSystem m_windows;
     VlcMediaPlayer* player = nullptr;
-    std::unique_ptr<MainWindow> window;
+    // Served by the viewer that start() builds, where a test puts them here.
+    std::unique_ptr<MprisService> mediaControls;
+    std::unique_ptr<Viewer> viewer;
+    MainWindow* window = nullptr;
 };
 
 // Full screen and back, under a window manager and without one.
@@ -177,14 +181,14 @@ protected:
     bool fullScreenShown() const
     {
         QWidget* frame = video()->window();
-        return player->fullScreen() && frame != window.get() && frame->isFullScreen()
+        return player->fullScreen() && frame != window && frame->isFullScreen()
                && Desktop::viewable(frame->windowHandle()) && Desktop::liesInside(video(), frame)
                && video()->size() == frame->size() && pictureShare(video()) > 0.4;
     }
     // The video is back in its box in the window, playing on screen.
     bool inItsBox() const
     {
-        return !player->fullScreen() && video()->window() == window.get() && Desktop::liesInside(video(), window.get())
+        return !player->fullScreen() && video()->window() == window && Desktop::liesInside(video(), window)
                && pictureShare(video()) > 0.4;
     }
 };
@@ -279,10 +283,10 @@ TEST_P(StatusLine, ToldOnceAndPaintedWhole)
     ASSERT_TRUE(TestSupport::waitFor([&] { return overlay->property("text") == "Stopped"; }, 15000));
     QTest::qWait(700);
     ASSERT_TRUE(overlayShown());
-    const QRect videoInWindow(video()->mapTo(window.get(), QPoint(0, 0)), video()->size());
-    const QRect row(videoInWindow.left() + 8, overlay->mapTo(window.get(), QPoint(0, 0)).y() + 2,
-                    videoInWindow.width() - 16, overlay->height() - 4);
-    const double black = ScreenPixels::shareOf(ScreenPixels::of(window.get(), row), qRgb(0, 0, 0));
+    const QRect videoInWindow(video()->mapTo(window, QPoint(0, 0)), video()->size());
+    const QRect row(videoInWindow.left() + 8, overlay->mapTo(window, QPoint(0, 0)).y() + 2, videoInWindow.width() - 16,
+                    overlay->height() - 4);
+    const double black = ScreenPixels::shareOf(ScreenPixels::of(window, row), qRgb(0, 0, 0));
     EXPECT_LT(black, 0.05) << "an unpainted patch beside the text";
     EXPECT_GT(pictureShare(overlay), 0.9);
 
@@ -290,14 +294,13 @@ TEST_P(StatusLine, ToldOnceAndPaintedWhole)
     click("DaxmoorLive1");
     ASSERT_TRUE(TestSupport::waitFor([&] { return playing() && !overlayShown(); }, 30000));
     ASSERT_TRUE(Desktop::key("f"));
-    ASSERT_TRUE(TestSupport::waitFor([&] { return player->fullScreen() && video()->window() != window.get(); }, 5000));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->fullScreen() && video()->window() != window; }, 5000));
     player->showNotice(notice);
     EXPECT_TRUE(
         TestSupport::waitFor([&] { return overlayShown() && Desktop::liesInside(overlay, video()->window()); }, 5000));
     ASSERT_TRUE(Desktop::key("Escape"));
     ASSERT_TRUE(TestSupport::waitFor([&] { return !player->fullScreen(); }, 5000));
-    EXPECT_TRUE(
-        TestSupport::waitFor([&] { return overlayShown() && Desktop::liesInside(overlay, window.get()); }, 5000));
+    EXPECT_TRUE(TestSupport::waitFor([&] { return overlayShown() && Desktop::liesInside(overlay, window); }, 5000));
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderAWindowManagerAndWithout, StatusLine, ::testing::Bool(),
@@ -397,7 +400,7 @@ protected:
     // event loop until it is dismissed.
     void chooseWhenShown(QMenu* menu, const char* item)
     {
-        auto* timer = new QTimer(window.get());
+        auto* timer = new QTimer(window);
         QObject::connect(timer, &QTimer::timeout, timer, [timer, menu, item] {
             if (!menu->isVisible())
                 return;
@@ -493,7 +496,7 @@ TEST_F(WithNotificationArea, AlwaysOnTopLastsThroughTheIconAndTheVideoStaysInThe
         ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown(); }, 5000)) << round;
         // The same native window, its video inside it, and still above the others.
         EXPECT_EQ(window->winId(), windowId) << round;
-        EXPECT_TRUE(TestSupport::waitFor([&] { return Desktop::liesInside(video(), window.get()); }, 5000)) << round;
+        EXPECT_TRUE(TestSupport::waitFor([&] { return Desktop::liesInside(video(), window); }, 5000)) << round;
         EXPECT_TRUE(TestSupport::waitFor([&] { return Desktop::keptAbove(window->windowHandle()); }, 5000)) << round;
         QTest::qWait(700);
     }
@@ -523,7 +526,7 @@ TEST_F(WithNotificationArea, StopStopsTheQuestionSeries)
     auto* box = control<QLineEdit>("QANum");
     auto* contPlay = control<ButtonEx>("QAContPlay");
     // The series waits inside the click on QAContPlay: Stop is clicked from there.
-    auto* timer = new QTimer(window.get());
+    auto* timer = new QTimer(window);
     QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
         if (!served(1) || !playing())
             return;
@@ -537,7 +540,7 @@ TEST_F(WithNotificationArea, StopStopsTheQuestionSeries)
         30000))
         << s_server->log().toStdString();
     EXPECT_FALSE(control<ButtonEx>("QAStop")->Enabled());
-    EXPECT_EQ(window->questionSeries()->depth(), 0);
+    EXPECT_EQ(viewer->questionSeries().depth(), 0);
     QTest::qWait(3000);
     EXPECT_FALSE(served(0)) << s_server->log().toStdString();
     EXPECT_FALSE(served(2)) << s_server->log().toStdString();
@@ -572,7 +575,7 @@ TEST_F(WithNotificationArea, StopStopsASeriesStartedByATypedNumberEveryTime)
             << box->text().toStdString();
         EXPECT_FALSE(stop->Enabled());
         EXPECT_TRUE(control<ButtonEx>("QAContPlay")->Enabled());
-        EXPECT_FALSE(window->questionSeries()->running());
+        EXPECT_FALSE(viewer->questionSeries().running());
     }
     QTest::qWait(2000);
     EXPECT_FALSE(served(21)) << s_server->log().toStdString();
@@ -590,7 +593,7 @@ TEST_F(WithNotificationArea, NoWebBrowserIsSaidOverTheVideo)
         5000));
     EXPECT_EQ(overlay->property("text").toString(),
               QStringLiteral("No web browser could be opened for vimora.freehost.example"));
-    EXPECT_TRUE(Desktop::liesInside(overlay, window.get()));
+    EXPECT_TRUE(Desktop::liesInside(overlay, window));
     // Light text on its dark box, over the playing picture.
     EXPECT_GT(pictureShare(overlay), 0.9);
     EXPECT_EQ(m_shell.opened.size(), 1);
@@ -604,8 +607,8 @@ TEST_F(WithNotificationArea, ThePlayingChannelsButtonIsLitOnTheScreen)
     const auto lit = [&](const char* name) {
         const QWidget* b = control(name);
         // The middle of the button's top edge, below the rounded corners.
-        const QRect edge(b->mapTo(window.get(), QPoint(b->width() / 2 - 4, 0)), QSize(8, 2));
-        return ScreenPixels::shareOf(ScreenPixels::of(window.get(), edge), LitEdge::Colour.rgb()) > 0.8;
+        const QRect edge(b->mapTo(window, QPoint(b->width() / 2 - 4, 0)), QSize(8, 2));
+        return ScreenPixels::shareOf(ScreenPixels::of(window, edge), LitEdge::Colour.rgb()) > 0.8;
     };
     ASSERT_TRUE(TestSupport::waitFor([&] { return lit("DaxmoorLive1"); }, 5000)) << "the start-up channel";
     EXPECT_FALSE(lit("VimoraLive2"));
@@ -632,7 +635,7 @@ TEST_F(WithNotificationArea, KeysInFullScreenShowAShortSign)
     EXPECT_FALSE(sign->isVisible());
     ASSERT_TRUE(Desktop::key("m"));
     ASSERT_TRUE(Desktop::key("f"));
-    ASSERT_TRUE(TestSupport::waitFor([&] { return player->fullScreen() && video()->window() != window.get(); }, 5000));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return player->fullScreen() && video()->window() != window; }, 5000));
     QTest::qWait(500);
     const struct {
         const char* key;
@@ -688,21 +691,25 @@ class MediaControls : public WithNotificationArea {
 protected:
     void SetUp() override
     {
-        WithNotificationArea::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        // On the bus under the name before the viewer is built, as the program has them.
         const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
         ASSERT_FALSE(address.isEmpty()) << "no session bus: run under dbus-run-session";
         QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("media-controls-player"));
-        ASSERT_TRUE(service.registerOn(bus));
+        mediaControls = std::make_unique<MprisService>();
+        ASSERT_TRUE(mediaControls->registerOn(bus));
         ASSERT_TRUE(bus.registerService(QLatin1String(MprisService::ServiceName)));
-        service.attach(*window);
+        WithNotificationArea::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(viewer->mediaControls(), nullptr);
         client = std::make_unique<MprisClient>(address, QLatin1String(MprisService::ServiceName),
                                                QStringLiteral("media-controls-client"));
     }
     void TearDown() override
     {
         client.reset();
+        viewer.reset();
+        mediaControls.reset();
         QDBusConnection(QStringLiteral("media-controls-player"))
             .unregisterService(QLatin1String(MprisService::ServiceName));
         QDBusConnection::disconnectFromBus(QStringLiteral("media-controls-player"));
@@ -710,7 +717,6 @@ protected:
     }
     QString status() { return client->player("PlaybackStatus").toString(); }
 
-    MprisService service;
     std::unique_ptr<MprisClient> client;
 };
 

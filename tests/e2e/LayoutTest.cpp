@@ -62,11 +62,12 @@ protected:
         ASSERT_NE(s_server->port(), 0) << s_server->error().toStdString();
         player = new VlcMediaPlayer({QStringLiteral("--aout=dummy")});
         Platform platform{player, new BrowserPane, new BrowserPane, &m_shell, &m_cache, &m_tray, &m_windows};
-        window = ViewerAssembly::build(platform);
+        viewer = ViewerAssembly::build(platform);
+        window = &viewer->window();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
-    void TearDown() override { window.reset(); }
+    void TearDown() override { viewer.reset(); }
 
     // A left click of the real pointer on the middle of the control.
     void click(const char* name)
@@ -93,7 +94,7 @@ protected:
                    : QRect();
     }
 
-    QImage screenPixels(const QRect& inWindow) const { return ScreenPixels::of(window.get(), inWindow); }
+    QImage screenPixels(const QRect& inWindow) const { return ScreenPixels::of(window, inWindow); }
     static double agreement(const QImage& a, const QImage& b) { return ScreenPixels::agreement(a, b); }
 
     // The window's frame for a width and height in twips, centred at the top of
@@ -111,7 +112,8 @@ protected:
     VlcMediaPlayer* player = nullptr;
     QtTrayIcon m_tray;
     RecordingWindowSystem m_windows;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Viewer> viewer;
+    MainWindow* window = nullptr;
 };
 
 TEST_F(Layout, TheLayoutButtonsGiveTheWindowSizesOnScreen)

@@ -65,12 +65,13 @@ protected:
         delete std::exchange(fakes.player, nullptr);
         Platform platform{player,          fakes.webBrowser1, fakes.webBrowser2, &fakes.shell,
                           &fakes.urlCache, &fakes.tray,       &fakes.windows};
-        window = ViewerAssembly::build(platform);
+        viewer = ViewerAssembly::build(platform);
+        window = &viewer->window();
         window->show();
         box = window->findChild<QLineEdit*>(QStringLiteral("QANum"));
         ASSERT_NE(box, nullptr);
     }
-    void TearDown() override { window.reset(); }
+    void TearDown() override { viewer.reset(); }
 
     static QString question(int n)
     {
@@ -90,7 +91,7 @@ protected:
     // Runs `step` every 50 ms (inside the series' waits too) until it returns true.
     void every50ms(std::function<bool()> step)
     {
-        auto* timer = new QTimer(window.get());
+        auto* timer = new QTimer(window);
         QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
             if (step()) {
                 timer->stop();
@@ -103,7 +104,8 @@ protected:
     static inline SampleServer* s_server = nullptr;
     FakePlatform fakes;
     VlcMediaPlayer* player = nullptr;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Viewer> viewer;
+    MainWindow* window = nullptr;
     QLineEdit* box = nullptr;
 };
 
@@ -111,7 +113,7 @@ protected:
 
 TEST_F(Series, TwoQuestionsPlayOneAfterTheOtherWhileTheThreadSleeps)
 {
-    QuestionSeries& series = *window->questionSeries();
+    QuestionSeries& series = viewer->questionSeries();
     double wall0 = 0, process0 = 0, thread0 = 0;
     double wall = 0, process = 0, thread = 0;
     bool measuring = false;
@@ -151,7 +153,7 @@ TEST_F(Series, TwoQuestionsPlayOneAfterTheOtherWhileTheThreadSleeps)
 
 TEST_F(Series, AClipClickedDuringTheWaitPlaysAndTheSeriesGoesOnAfterIt)
 {
-    QuestionSeries& series = *window->questionSeries();
+    QuestionSeries& series = viewer->questionSeries();
     const QString clip = QStringLiteral("http://media.elmstead.example/vimora/vu/vu1/vu1-64.wmv");
     bool clicked = false, clipPlayed = false;
     every50ms([&] {
@@ -176,7 +178,7 @@ TEST_F(Series, AClipClickedDuringTheWaitPlaysAndTheSeriesGoesOnAfterIt)
 
 TEST_F(Series, AMissingOrCutOffQuestionEndsItsWaitAndTheSeriesGoesOn)
 {
-    QuestionSeries& series = *window->questionSeries();
+    QuestionSeries& series = viewer->questionSeries();
     every50ms([&] {
         if (!served(question(33)))
             return false;

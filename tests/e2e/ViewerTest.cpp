@@ -46,7 +46,7 @@ constexpr int kStallSeconds = 6;
 
 // One server for the whole program: the web engine takes its proxy once, when it
 // first starts. Each test asks for addresses of its own.
-class Viewer : public ::testing::Test {
+class RealViewer : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -88,11 +88,12 @@ protected:
         // The shell, the icon and the window system stay fakes: no browser is
         // opened, and the exit buttons do not end the test program.
         Platform platform{player, pane1, pane2, &m_shell, &m_cache, &m_tray, &m_windows};
-        window = ViewerAssembly::build(platform);
+        viewer = ViewerAssembly::build(platform);
+        window = &viewer->window();
         window->show();
     }
 
-    void TearDown() override { window.reset(); }
+    void TearDown() override { viewer.reset(); }
 
     void click(const char* button) const { emit window->findChild<ButtonEx*>(QLatin1String(button))->Click(); }
     bool requested(const QString& url) const { return m_server.log().contains(QStringLiteral("GET ") + url + u' '); }
@@ -111,7 +112,7 @@ protected:
     QImage screenPixels(const QRect& inWindow) const
     {
         QTest::qWait(100);
-        return ScreenPixels::of(window.get(), inWindow);
+        return ScreenPixels::of(window, inWindow);
     }
     static double shareOf(const QImage& image, QRgb colour) { return ScreenPixels::shareOf(image, colour); }
     static double agreement(const QImage& a, const QImage& b) { return ScreenPixels::agreement(a, b); }
@@ -131,12 +132,13 @@ protected:
     VlcMediaPlayer* player = nullptr;
     BrowserPane* pane1 = nullptr;
     BrowserPane* pane2 = nullptr;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Viewer> viewer;
+    MainWindow* window = nullptr;
 };
 
 }  // namespace
 
-TEST_F(Viewer, StartsTheLiveStreamThenPlaysAClipFromTheMediaServer)
+TEST_F(RealViewer, StartsTheLiveStreamThenPlaysAClipFromTheMediaServer)
 {
     start();
     ASSERT_TRUE(waitForState(MediaPlayer::Playing)) << m_server.log().toStdString();
@@ -154,17 +156,17 @@ TEST_F(Viewer, StartsTheLiveStreamThenPlaysAClipFromTheMediaServer)
     EXPECT_EQ(visibleTopLevels(), 1);
 }
 
-TEST_F(Viewer, PicturesComeFreshFromTheServerEveryTimeTheyAreShown)
+TEST_F(RealViewer, PicturesComeFreshFromTheServerEveryTimeTheyAreShown)
 {
     start();
     const QString a = QStringLiteral("http://weather.university.example/QL/00Latest.jpg");
     const QString b = QStringLiteral("http://weather.university.example/SE/00Latest.jpg");
     ClipPanel* panel = window->clipPanel();
-    window->viewerState().setClipMode(ClipMode::Photo);
+    viewer->state().setClipMode(ClipMode::Photo);
     panel->slot(1).Path = a;
     panel->slot(2).Path = b;
 
-    ClipActivation* activation = window->clipActivation();
+    ClipActivation* activation = &viewer->clipActivation();
     activation->click(1);
     EXPECT_FALSE(pane2->isHidden());
     EXPECT_TRUE(waitForState(MediaPlayer::Stopped)) << "the player is closed before a picture shows";
@@ -178,7 +180,7 @@ TEST_F(Viewer, PicturesComeFreshFromTheServerEveryTimeTheyAreShown)
 
 // The video box as the user sees it: the playing video until a page is shown in
 // the page pane, then the page above the video, then the video again.
-TEST_F(Viewer, AShownPageCoversThePlayingVideo)
+TEST_F(RealViewer, AShownPageCoversThePlayingVideo)
 {
     start();
     ASSERT_TRUE(waitForState(MediaPlayer::Playing));
@@ -190,37 +192,37 @@ TEST_F(Viewer, AShownPageCoversThePlayingVideo)
 
     const QString page = QStringLiteral("http://videos.example/playlist/cover.htm");
     ClipPanel* panel = window->clipPanel();
-    window->viewerState().setClipMode(ClipMode::Bible);
+    viewer->state().setClipMode(ClipMode::Bible);
     panel->slot(4).Path = page;
-    window->clipActivation()->click(4);
+    viewer->clipActivation().click(4);
     EXPECT_TRUE(webEngineLoaded());
     ASSERT_TRUE(TestSupport::waitFor([&] { return m_server.served(page) == 1; }));
     EXPECT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(videoArea), white) > 0.8; }, 15000))
         << "the page, not the video, is seen over the video area";
 
     // A played clip hides the pane and the video shows again.
-    window->viewerState().setClipMode(ClipMode::Paksa);
-    window->clipActivation()->click(1);
+    viewer->state().setClipMode(ClipMode::Paksa);
+    viewer->clipActivation().click(1);
     ASSERT_TRUE(waitForState(MediaPlayer::Playing));
     EXPECT_TRUE(TestSupport::waitFor([&] { return shareOf(screenPixels(videoArea), white) < 0.3; }, 10000));
 }
 
 // The question box, laid over the video as the small viewers place it, is seen
 // above the playing video, before and after the web engine has started.
-TEST_F(Viewer, TheQuestionBoxLiesAboveTheVideo)
+TEST_F(RealViewer, TheQuestionBoxLiesAboveTheVideo)
 {
     start();
     ASSERT_TRUE(waitForState(MediaPlayer::Playing));
     QuestionBox* tanong = window->clipPanel()->tanong();
     const QRect over(260 + 140, 64 + 110, 210, 184);
     tanong->setGeometry(over);
-    tanong->setVisible(true);
+    viewer->state().setQuestionShown(true);
     QTest::qWait(1000);
     EXPECT_GT(agreement(screenPixels(over), tanong->grab().toImage().convertToFormat(QImage::Format_RGB32)), 0.9);
 
-    window->viewerState().setClipMode(ClipMode::Bible);
+    viewer->state().setClipMode(ClipMode::Bible);
     window->clipPanel()->slot(4).Path = QStringLiteral("http://videos.example/playlist/under.htm");
-    window->clipActivation()->click(4);
+    viewer->clipActivation().click(4);
     ASSERT_TRUE(TestSupport::waitFor(
         [&] { return m_server.served(QStringLiteral("http://videos.example/playlist/under.htm")) == 1; }));
     QTest::qWait(1000);
@@ -229,7 +231,7 @@ TEST_F(Viewer, TheQuestionBoxLiesAboveTheVideo)
 
 // A Bible clip, chosen as a user does: its collection, then its clip. The page is
 // requested from its playlist address and is what the user sees over the video.
-TEST_F(Viewer, ABibleClipShowsItsPlaylistPageOverTheVideo)
+TEST_F(RealViewer, ABibleClipShowsItsPlaylistPageOverTheVideo)
 {
     start();
     ASSERT_TRUE(waitForState(MediaPlayer::Playing));
@@ -260,7 +262,7 @@ TEST_F(Viewer, ABibleClipShowsItsPlaylistPageOverTheVideo)
 
 // A weather picture is fetched from its server on every click, shown in the
 // picture pane over the video.
-TEST_F(Viewer, AWeatherPictureClickedTwiceIsFetchedTwice)
+TEST_F(RealViewer, AWeatherPictureClickedTwiceIsFetchedTwice)
 {
     start();
     click("SatPic");
@@ -282,7 +284,7 @@ TEST_F(Viewer, AWeatherPictureClickedTwiceIsFetchedTwice)
 
 // The traffic camera's live photo is shown by the player itself, and stays on
 // screen while nothing else is asked for.
-TEST_F(Viewer, TheLivePhotoInThePlayerStaysOnScreen)
+TEST_F(RealViewer, TheLivePhotoInThePlayerStaysOnScreen)
 {
     start();
     click("SatPic");
@@ -304,14 +306,14 @@ TEST_F(Viewer, TheLivePhotoInThePlayerStaysOnScreen)
 // stays on screen until the next channel's first picture (the two streams look
 // different: a test pattern and colour bars), never black in between; a channel
 // that fails takes the picture away once the status line says it failed.
-TEST_F(Viewer, AZapKeepsThePictureUntilTheNextChannelShowsOrFails)
+TEST_F(RealViewer, AZapKeepsThePictureUntilTheNextChannelShowsOrFails)
 {
     start();
     ASSERT_TRUE(waitForState(MediaPlayer::Playing));
     const QWidget* surface = window->findChild<QWidget*>(QStringLiteral("videoSurface"));
     ASSERT_NE(surface, nullptr);
-    const QRect video = QRect(surface->mapTo(window.get(), QPoint(0, 0)), surface->size()).adjusted(8, 8, -8, -8);
-    const auto picture = [&] { return ScreenPixels::of(window.get(), video); };
+    const QRect video = QRect(surface->mapTo(window, QPoint(0, 0)), surface->size()).adjusted(8, 8, -8, -8);
+    const auto picture = [&] { return ScreenPixels::of(window, video); };
     // Plays the channel and takes its picture once the screen shows it: playing,
     // not black, and no longer the picture `before` (the engine reports playing
     // a little before the new channel's first picture, longer so on a slow build).
@@ -382,7 +384,7 @@ TEST_F(Viewer, AZapKeepsThePictureUntilTheNextChannelShowsOrFails)
 
 // A radio station's mms:// address reaches the player, which plays it from the
 // station's server; a station that cannot be reached ends as stopped, silently.
-TEST_F(Viewer, ARadioStationPlaysInThePlayer)
+TEST_F(RealViewer, ARadioStationPlaysInThePlayer)
 {
     start();
     click("iRadio");
@@ -500,12 +502,12 @@ const Fault kFaults[] = {
 // Servers failing in the ways servers fail, one after the other in one window.
 // For each fault: no crash, no dialog, the window answers the real pointer's
 // click on the next clip at once, and that clip is asked for and plays.
-TEST_F(Viewer, NoFaultOfAServerCrashesOrBlocksTheWindowAndTheNextClipPlays)
+TEST_F(RealViewer, NoFaultOfAServerCrashesOrBlocksTheWindowAndTheNextClipPlays)
 {
     if (!RealPointer::available())
         GTEST_SKIP() << "xdotool is missing";
     start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QString next = QStringLiteral("http://media.elmstead.example/vimora/vu/vu1/vu1-64.wmv");
     ClipPanel* panel = window->clipPanel();
     const auto noDialog = [&] { return visibleTopLevels() == 1 && QApplication::activeModalWidget() == nullptr; };
@@ -520,7 +522,7 @@ TEST_F(Viewer, NoFaultOfAServerCrashesOrBlocksTheWindowAndTheNextClipPlays)
         if (failing.isEmpty())
             qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(TestSupport::closedPort()).toUtf8());
 
-        window->viewerState().setClipMode(clipModeNamed(QLatin1String(fault.mode)));
+        viewer->state().setClipMode(clipModeNamed(QLatin1String(fault.mode)));
         panel->slot(fault.button).Path = QLatin1String(fault.path);
         ASSERT_TRUE(RealPointer::click(panel->button(fault.button)));
         if (failing.isEmpty()) {
@@ -542,7 +544,7 @@ TEST_F(Viewer, NoFaultOfAServerCrashesOrBlocksTheWindowAndTheNextClipPlays)
         // The next clip, clicked with the real pointer: the window takes the click
         // at once, and the clip is asked for and plays.
         const int playedBefore = m_server.answered(next);
-        window->viewerState().setClipMode(ClipMode::Paksa);
+        viewer->state().setClipMode(ClipMode::Paksa);
         panel->slot(1).Path = QStringLiteral("vu/vu1/vu1-");
         QElapsedTimer answered;
         answered.start();
@@ -566,21 +568,21 @@ TEST_F(Viewer, NoFaultOfAServerCrashesOrBlocksTheWindowAndTheNextClipPlays)
 // The status line over the video (while the stream connects, or where a clip
 // failed), and the control bar brought into view over the same spot: the bar
 // is seen whole there, with no black box where the line was.
-TEST_F(Viewer, ShowingTheControlBarLeavesNoBoxWhereTheStatusLineWas)
+TEST_F(RealViewer, ShowingTheControlBarLeavesNoBoxWhereTheStatusLineWas)
 {
     for (const bool failed : {false, true}) {
         SCOPED_TRACE(failed ? "after a failure" : "while playing");
         start();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         QWidget* overlay = player->playerView()->statusOverlay();
         ASSERT_TRUE(TestSupport::waitFor([&] { return overlay->isVisible(); })) << "the line while it connects";
-        const QRect where(overlay->mapTo(window.get(), QPoint(0, 0)), overlay->size());
+        const QRect where(overlay->mapTo(window, QPoint(0, 0)), overlay->size());
         ASSERT_TRUE(waitForState(MediaPlayer::Playing));
         if (failed) {
             ClipPanel* panel = window->clipPanel();
-            window->viewerState().setClipMode(ClipMode::Paksa);
+            viewer->state().setClipMode(ClipMode::Paksa);
             panel->slot(2).Path = QStringLiteral("vu/vu2/vu2-");  // the server lacks it
-            window->clipActivation()->click(2);
+            viewer->clipActivation().click(2);
             ASSERT_TRUE(TestSupport::waitFor(
                 [&] {
                     return overlay->isVisible()
@@ -595,10 +597,10 @@ TEST_F(Viewer, ShowingTheControlBarLeavesNoBoxWhereTheStatusLineWas)
         EXPECT_FALSE(overlay->isVisible());
         // What the screen shows there is what the bar draws.
         QWidget* bar = player->playerView()->controlBar();
-        const QRect inBar(bar->mapFrom(window.get(), where.topLeft()), where.size());
+        const QRect inBar(bar->mapFrom(window, where.topLeft()), where.size());
         const QRect overlap = inBar.intersected(bar->rect());
         ASSERT_FALSE(overlap.isEmpty()) << "the bar comes where the line was";
-        const QRect onScreen(bar->mapTo(window.get(), overlap.topLeft()), overlap.size());
+        const QRect onScreen(bar->mapTo(window, overlap.topLeft()), overlap.size());
         const auto barSeen = [&] {
             const QImage drawn = bar->grab(overlap).toImage().convertToFormat(QImage::Format_RGB32);
             return agreement(screenPixels(onScreen), drawn) > 0.95;
@@ -607,16 +609,16 @@ TEST_F(Viewer, ShowingTheControlBarLeavesNoBoxWhereTheStatusLineWas)
         if (const QByteArray shot = qgetenv("VIMORA_E2E_SHOT"); !shot.isEmpty())
             window->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot)
                                                  + (failed ? "-failed.png" : "-playing.png"));
-        window.reset();
+        viewer.reset();
     }
 }
 
 // A notice over a paused picture: once it is gone the picture is seen whole
 // again, with no black box where the notice was.
-TEST_F(Viewer, ANoticeOverAPausedPictureLeavesNoBoxWhenItGoes)
+TEST_F(RealViewer, ANoticeOverAPausedPictureLeavesNoBoxWhenItGoes)
 {
     start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_TRUE(waitForState(MediaPlayer::Playing));
     QTest::qWait(1500);
     player->togglePause();
@@ -625,7 +627,7 @@ TEST_F(Viewer, ANoticeOverAPausedPictureLeavesNoBoxWhenItGoes)
     QWidget* overlay = player->playerView()->statusOverlay();
     player->showNotice(QStringLiteral("No web browser could be opened for www.daxmoor.example"));
     ASSERT_TRUE(overlay->isVisible()) << "a notice is seen over the picture";
-    const QRect where(overlay->mapTo(window.get(), QPoint(0, 0)), overlay->size());
+    const QRect where(overlay->mapTo(window, QPoint(0, 0)), overlay->size());
     player->showNotice(QString());
     QTest::qWait(500);
     const QImage picture = screenPixels(where);
@@ -641,22 +643,22 @@ TEST_F(Viewer, ANoticeOverAPausedPictureLeavesNoBoxWhenItGoes)
 
 // A Bible page whose server holds the request: the pane over the video says it
 // loads, seen above the page on the screen, until the page comes.
-TEST_F(Viewer, AStalledPageSaysItLoadsOverThePane)
+TEST_F(RealViewer, AStalledPageSaysItLoadsOverThePane)
 {
     start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QString page = QStringLiteral("http://www.videoshare.example/_slow/cp/held");
     ClipPanel* panel = window->clipPanel();
-    window->viewerState().setClipMode(ClipMode::Bible);
+    viewer->state().setClipMode(ClipMode::Bible);
     panel->slot(4).Path = page;
-    window->clipActivation()->click(4);
+    viewer->clipActivation().click(4);
     auto* status = qobject_cast<QLabel*>(pane1->pageStatus());
     ASSERT_TRUE(status->isVisible());
     QTest::qWait(1500);
     ASSERT_EQ(m_server.served(page), 0) << "the server holds the request";
     EXPECT_TRUE(status->isVisible());
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Loading page"))) << status->text().toStdString();
-    const QRect where(status->mapTo(window.get(), QPoint(0, 0)), status->size());
+    const QRect where(status->mapTo(window, QPoint(0, 0)), status->size());
     EXPECT_TRUE(QRect(260, 64, 496, 412).contains(where)) << "within the video box";
     EXPECT_TRUE(TestSupport::waitFor(
         [&] {
@@ -736,7 +738,7 @@ bool ffmpeg(const QStringList& arguments)
 // packet sizes, MPEG-TS, MP3), and HLS segments that ffmpeg writes. Each plays
 // in the window as it would in a desktop player: a moving picture (or, for
 // sound alone, a time that goes on).
-TEST_F(Viewer, LiveChannelsPlayFromServersAndStreamsOfEveryKind)
+TEST_F(RealViewer, LiveChannelsPlayFromServersAndStreamsOfEveryKind)
 {
     QTemporaryDir media;
     ASSERT_TRUE(media.isValid());
@@ -813,7 +815,7 @@ TEST_F(Viewer, LiveChannelsPlayFromServersAndStreamsOfEveryKind)
     start();
     const QWidget* surface = window->findChild<QWidget*>(QStringLiteral("videoSurface"));
     ASSERT_NE(surface, nullptr);
-    const QRect video = QRect(surface->mapTo(window.get(), QPoint(0, 0)), surface->size()).adjusted(8, 8, -8, -8);
+    const QRect video = QRect(surface->mapTo(window, QPoint(0, 0)), surface->size()).adjusted(8, 8, -8, -8);
     // A picture: neither black nor all of one colour (a grey first frame, say).
     const auto isPicture = [](const QImage& image) {
         return shareOf(image, qRgb(0, 0, 0)) < 0.5
@@ -851,23 +853,23 @@ TEST_F(Viewer, LiveChannelsPlayFromServersAndStreamsOfEveryKind)
 // The search in the real window: Ctrl+F, a clip's title, Enter plays it from the
 // media server and shows its topic; in the mini viewer the box is seen over the
 // playing video; Esc gives Space back to the player.
-TEST_F(Viewer, SearchFindsAClipAndPlaysItAndEscGivesTheKeysBack)
+TEST_F(RealViewer, SearchFindsAClipAndPlaysItAndEscGivesTheKeysBack)
 {
     start();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ASSERT_TRUE(waitForState(MediaPlayer::Playing)) << m_server.log().toStdString();
-    SearchBox* box = &window->helpers().searchOpening->box();
+    SearchBox* box = &viewer->searchOpening().box();
     ASSERT_TRUE(TestSupport::waitFor([&] { return box->hasIndex(); }));
 
     const CatalogueTopic* topic = Catalogue::instance().topic(12);
     const CatalogueClip& clip = topic->clips[1];
-    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(box->isVisible());
     QTest::keyClicks(QApplication::focusWidget(), clip.title);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(box->isVisible());
-    const QString address = window->viewerState().mediaBase() + clip.key + QStringLiteral("64.wmv");
+    const QString address = viewer->state().mediaBase() + clip.key + QStringLiteral("64.wmv");
     ASSERT_TRUE(TestSupport::waitFor([&] { return requested(address); })) << m_server.log().toStdString();
     EXPECT_EQ(window->clipPanel()->title()->text(), topic->title);
     EXPECT_EQ(QApplication::focusWidget(), window->clipPanel()->button(2));
@@ -876,7 +878,7 @@ TEST_F(Viewer, SearchFindsAClipAndPlaysItAndEscGivesTheKeysBack)
     // The mini viewer: the box over the playing video, as the screen shows it.
     emit window->findChild<ButtonEx*>(QLatin1String(ControlName::MiniViewer))->Click();
     window->setFocus();
-    QTest::keyClick(window.get(), Qt::Key_Slash);
+    QTest::keyClick(window, Qt::Key_Slash);
     ASSERT_TRUE(box->isVisible());
     const QRect video = window->findChild<QWidget*>(QLatin1String(ControlName::WMPnBrowserBox))->geometry();
     EXPECT_EQ(box->geometry(), video);

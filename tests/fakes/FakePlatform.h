@@ -36,10 +36,21 @@ struct FakePlatform {
     Platform platform() { return {player, webBrowser1, webBrowser2, &shell, &urlCache, &tray, &windows, &screenSaver}; }
 };
 
-// A fresh window on fakes; the window owns the player and the widget fakes.
+// A fresh viewer on fakes; its window owns the player and the widget fakes.
 struct FakeWindow {
+    FakeWindow()
+        : viewer(ViewerAssembly::build(fakes.platform()))
+    {
+    }
+    // The viewer with the desktop's media controls.
+    explicit FakeWindow(std::unique_ptr<MprisService>&& mediaControls)
+        : viewer(ViewerAssembly::build(fakes.platform(), {}, std::move(mediaControls)))
+    {
+    }
+
     FakePlatform fakes;
-    std::unique_ptr<MainWindow> window = ViewerAssembly::build(fakes.platform());
+    std::unique_ptr<Viewer> viewer;
+    MainWindow* const window = &viewer->window();
 
     template <class T = QWidget>
     T* control(const char* name) const

@@ -23,7 +23,7 @@ QStringList layoutLines()
     QStringList lines;
     const auto take = [&](const char* viewer) {
         QList<QWidget*> widgets = w.window->findChildren<QWidget*>();
-        widgets.prepend(w.window.get());
+        widgets.prepend(w.window);
         for (QWidget* c : widgets) {
             if (c->objectName().isEmpty())
                 continue;
@@ -34,7 +34,7 @@ QStringList layoutLines()
                          .arg(r.y())
                          .arg(r.width())
                          .arg(r.height())
-                         .arg(c->isVisibleTo(w.window.get()));
+                         .arg(c->isVisibleTo(w.window));
         }
     };
     take("large");
@@ -128,7 +128,7 @@ TEST(HighDensity, SkinsContainersAndBackgroundStaySharp)
     if (qEnvironmentVariableIsSet("VIMORA_SHOT_DIR"))
         shot.save(qEnvironmentVariable("VIMORA_SHOT_DIR") + QStringLiteral("/window-ratio2.png"));
     const auto devicePoint = [&](const char* control, QPoint inControl) {
-        return (w.control(control)->mapTo(w.window.get(), QPoint(0, 0)) + inControl) * 2;
+        return (w.control(control)->mapTo(w.window, QPoint(0, 0)) + inControl) * 2;
     };
 
     // A skin: the channel stripe of a live button ends half way down its sixth
@@ -167,7 +167,7 @@ TEST(HighDensity, TheFocusRingIsWholeAtRatioTwo)
 {
     FakeWindow w;
     w.window->show();
-    QApplication::setActiveWindow(w.window.get());
+    QApplication::setActiveWindow(w.window);
     for (const char* name : {"VimoraLive1", "ExitButton"}) {
         auto* button = w.control<ButtonEx>(name);
         button->setFocus(Qt::TabFocusReason);

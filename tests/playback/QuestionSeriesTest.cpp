@@ -71,7 +71,7 @@ struct SeriesFixture : ::testing::Test {
     QLineEdit& box = *w.control<QLineEdit>("QANum");
     ButtonEx& contPlay = *w.control<ButtonEx>("QAContPlay");
     ButtonEx& stop = *w.control<ButtonEx>("QAStop");
-    QuestionSeries& series = *w.window->questionSeries();
+    QuestionSeries& series = w.viewer->questionSeries();
     const QString base = "http://media.elmstead.example/vimora/q/";
     // Keys of the series questions, and every other address, in the order given.
     QStringList played;

@@ -30,16 +30,16 @@ namespace {
 struct SearchFixture : ::testing::Test {
     FakeWindow w;
     FakeMediaPlayer& player = *w.fakes.player;
-    SearchBox* box = &w.window->helpers().searchOpening->box();
+    SearchBox* box = &w.viewer->searchOpening().box();
 
     void SetUp() override
     {
         w.window->show();
         w.window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
         ASSERT_TRUE(TestSupport::waitFor([this] { return box->hasIndex(); }));
     }
-    void TearDown() override { w.window->questionSeries()->endWaits(); }
+    void TearDown() override { w.viewer->questionSeries().endWaits(); }
 
     QWidget* focus() const { return QApplication::focusWidget(); }
     void type(const QString& text) { QTest::keyClicks(focus(), text); }
@@ -55,14 +55,14 @@ struct SearchFixture : ::testing::Test {
 TEST(SearchIndexBuild, WaitsForTheWindowToShowThenBuildsOffItsThread)
 {
     FakeWindow w;
-    SearchIndexBuilder* builder = w.window->helpers().searchIndex;
+    SearchIndexBuilder* builder = &w.viewer->searchIndex();
     EXPECT_FALSE(builder->started()) << "nothing before the window shows";
     EXPECT_EQ(w.window->findChild<SearchBox*>(), nullptr) << "the box is made when it first opens";
     w.window->show();
     EXPECT_FALSE(builder->started()) << "the build waits for the event loop, after the window maps";
     ASSERT_TRUE(TestSupport::waitFor([&] { return builder->index() != nullptr; }));
     // A box made afterwards has the index at once.
-    EXPECT_TRUE(w.window->helpers().searchOpening->box().hasIndex());
+    EXPECT_TRUE(w.viewer->searchOpening().box().hasIndex());
 }
 
 TEST_F(SearchFixture, CtrlFOrSlashOpensTheBoxOverTheClipPanelAndEscGivesTheKeysBack)
@@ -85,7 +85,7 @@ TEST_F(SearchFixture, CtrlFOrSlashOpensTheBoxOverTheClipPanelAndEscGivesTheKeysB
         EXPECT_EQ(player.playState(), state);
         key(Qt::Key_Escape);
         EXPECT_FALSE(box->isVisible());
-        EXPECT_EQ(focus(), w.window.get());
+        EXPECT_EQ(focus(), w.window);
     }
     key(Qt::Key_Space);
     EXPECT_EQ(player.playState(), MediaPlayer::Paused) << "Space pauses the player again";
@@ -94,7 +94,7 @@ TEST_F(SearchFixture, CtrlFOrSlashOpensTheBoxOverTheClipPanelAndEscGivesTheKeysB
 TEST_F(SearchFixture, DoesNotOpenInFullScreenNorTakeATextBoxsKeys)
 {
     QLineEdit* qaNum = w.window->questionNumberBox();
-    w.window->questionSeries()->endWaits();
+    w.viewer->questionSeries().endWaits();
     qaNum->setFocus();
     qaNum->selectAll();
     key(Qt::Key_Slash);
@@ -104,7 +104,7 @@ TEST_F(SearchFixture, DoesNotOpenInFullScreenNorTakeATextBoxsKeys)
 
     // The question box keeps the keys for its text; Tab away from the box closes it.
     QuestionBox* tanong = w.window->tanong();
-    tanong->setVisible(true);
+    w.viewer->state().setQuestionShown(true);
     tanong->setFocus();
     key(Qt::Key_F, Qt::ControlModifier);
     key(Qt::Key_Slash);
@@ -119,10 +119,10 @@ TEST_F(SearchFixture, DoesNotOpenInFullScreenNorTakeATextBoxsKeys)
     player.setFullScreen(true);
     key(Qt::Key_F, Qt::ControlModifier);
     EXPECT_FALSE(box->isVisible());
-    w.window->helpers().searchOpening->button()->click();
+    w.viewer->searchOpening().button()->click();
     EXPECT_FALSE(box->isVisible());
     player.setFullScreen(false);
-    w.window->helpers().searchOpening->button()->click();
+    w.viewer->searchOpening().button()->click();
     EXPECT_TRUE(box->isVisible());
 }
 
@@ -142,7 +142,7 @@ TEST_F(SearchFixture, EnterGoesToTheChosenResultAndFocusesItsButton)
     EXPECT_FALSE(box->isVisible());
     const BibleCollection* tagalog = Catalogue::instance().collection(chosen.group);
     EXPECT_EQ(w.fakes.webBrowser1->navigations.value(0), tagalog->clips[chosen.index - 1].address);
-    EXPECT_EQ(w.window->viewerState().clipMode(), tagalog->mode);
+    EXPECT_EQ(w.viewer->state().clipMode(), tagalog->mode);
     EXPECT_EQ(focus(), w.window->clipPanel()->button(chosen.index));
 
     // A topic on the strip's last page: the grid shows it, the strip stays
@@ -151,10 +151,10 @@ TEST_F(SearchFixture, EnterGoesToTheChosenResultAndFocusesItsButton)
     const CatalogueTopic* last = Catalogue::instance().topic(60);
     type(last->clips[2].title);
     key(Qt::Key_Enter);
-    EXPECT_EQ(w.window->topicStrip()->stripLeft(), 0);
+    EXPECT_EQ(w.viewer->topicStrip().stripLeft(), 0);
     EXPECT_EQ(w.window->clipPanel()->title()->text(), last->title);
     EXPECT_EQ(focus(), w.window->clipPanel()->button(3));
-    EXPECT_EQ(player.URL(), w.window->viewerState().mediaBase() + last->clips[2].key + QStringLiteral("64.wmv"));
+    EXPECT_EQ(player.URL(), w.viewer->state().mediaBase() + last->clips[2].key + QStringLiteral("64.wmv"));
 }
 
 TEST_F(SearchFixture, AClickGoesToTheResultAChannelAndAStationPlay)
@@ -173,7 +173,7 @@ TEST_F(SearchFixture, AClickGoesToTheResultAChannelAndAStationPlay)
         EXPECT_FALSE(box->isVisible());
         EXPECT_EQ(player.model().title(), c.title) << c.query;
     }
-    EXPECT_EQ(w.window->viewerState().clipMode(), ClipMode::Radyo);
+    EXPECT_EQ(w.viewer->state().clipMode(), ClipMode::Radyo);
 }
 
 TEST_F(SearchFixture, AQuestionNumberStartsTheSeriesThereAsTypingItWould)
@@ -183,7 +183,7 @@ TEST_F(SearchFixture, AQuestionNumberStartsTheSeriesThereAsTypingItWould)
     ASSERT_EQ(box->results()->result(0).item.title, QStringLiteral("Question 123"));
     key(Qt::Key_Return);
     EXPECT_EQ(w.window->questionNumberBox()->text(), QStringLiteral("123"));
-    const QString address = w.window->questionSeries()->address(123);
+    const QString address = w.viewer->questionSeries().address(123);
     EXPECT_TRUE(TestSupport::waitFor([&] { return player.URL() == address; })) << player.URL().toStdString();
 
     // Past the last question, and a paste of 10,000 characters: "No match".
@@ -199,7 +199,7 @@ TEST_F(SearchFixture, AQuestionNumberStartsTheSeriesThereAsTypingItWould)
 
 TEST_F(SearchFixture, TheMiniViewerHasTheBoxOverTheVideoAndTheMagnifierLiesWhereNoControlDoes)
 {
-    QAbstractButton* magnifier = w.window->helpers().searchOpening->button();
+    QAbstractButton* magnifier = w.viewer->searchOpening().button();
     for (const char* layout : {ControlName::SmallViewer, ControlName::MiniViewer, ControlName::LargeViewer}) {
         emit w.window->findChild<ButtonEx*>(QLatin1String(layout))->Click();
         ASSERT_TRUE(w.window->rect().contains(magnifier->geometry())) << layout;
@@ -232,9 +232,8 @@ TEST_F(SearchFixture, ScreenReadersHearTheResultsAndTheirCount)
     ASSERT_GT(list->childCount(), 0);
     EXPECT_EQ(list->child(0)->text(QAccessible::Name),
               QStringLiteral("Romanos, La Bibia Reina-Valera - El Nuevo Testamento"));
-    EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(w.window->helpers().searchOpening->button())->text(QAccessible::Name),
-        QStringLiteral("Search"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.viewer->searchOpening().button())->text(QAccessible::Name),
+              QStringLiteral("Search"));
 }
 
 // Every clip of the catalogue, at each speed: its exact title finds it first
@@ -245,9 +244,9 @@ TEST(SearchEveryClip, GoesThereExactlyAsItsOwnButtonAtEachSpeed)
     const SearchIndex index(SearchCatalogue::items(Catalogue::instance()), QuestionSeries::LastQuestion);
     for (int speed = 1; speed <= ConnectionSpeed::ButtonCount; ++speed) {
         FakeWindow w;
-        w.window->connectionSpeed()->choose(speed);
+        w.viewer->connectionSpeed().choose(speed);
         ClipPanel& panel = *w.window->clipPanel();
-        SearchActivation& activation = *w.window->helpers().searchActivation;
+        SearchActivation& activation = w.viewer->searchActivation();
         int clips = 0;
         for (int n = 1; n <= Catalogue::TopicCount; ++n) {
             const CatalogueTopic* topic = Catalogue::instance().topic(n);
@@ -261,13 +260,13 @@ TEST(SearchEveryClip, GoesThereExactlyAsItsOwnButtonAtEachSpeed)
                 });
                 ASSERT_NE(found, m.first.end()) << n << "/" << k;
 
-                w.window->loadTopic(n);
+                w.viewer->loadTopic(n);
                 panel.button(k)->click();
                 const QString url = w.fakes.player->URL();
                 const QString excerpt = panel.tanong()->text();
                 const bool shown = !panel.tanong()->isHidden();
 
-                w.window->loadTopic(1 + n % Catalogue::TopicCount);
+                w.viewer->loadTopic(1 + n % Catalogue::TopicCount);
                 activation.activate(found->item);
                 EXPECT_EQ(w.fakes.player->URL(), url) << n << "/" << k;
                 EXPECT_EQ(panel.tanong()->text(), excerpt) << n << "/" << k;
