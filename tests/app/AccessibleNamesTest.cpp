@@ -271,8 +271,8 @@ TEST(AccessibleNames, TabWalksThePanelsInTheOrderSeen)
 {
     FakeWindow w;
     w.window->show();
-    QApplication::setActiveWindow(w.window.get());
-    EXPECT_EQ(QApplication::focusWidget(), w.window.get());
+    QApplication::setActiveWindow(w.window);
+    EXPECT_EQ(QApplication::focusWidget(), w.window);
     const auto walk = [&](Qt::Key key) {
         QList<QWidget*> stops;
         for (int i = 0; i < 400; ++i) {
@@ -288,7 +288,7 @@ TEST(AccessibleNames, TabWalksThePanelsInTheOrderSeen)
     QStringList panels;
     for (QWidget* at : forth) {
         QWidget* panel = at;
-        while (panel->parentWidget() != w.window.get())
+        while (panel->parentWidget() != w.window)
             panel = panel->parentWidget();
         if (panels.isEmpty() || panels.last() != panel->objectName())
             panels << panel->objectName();
