@@ -158,7 +158,10 @@ def main():
             return any(path in line for line in log)
 
     # What a screen reader hears unasked: the player's status line tells each
-    # change as a change of its name.
+    # change as a change of its name, which the reader reads when the event
+    # comes (the event names only the line). The channel's server answers
+    # after a pause (window_tree.sh), so "Connecting…" stands long enough to be
+    # read on a busy machine too.
     told = []
 
     def heard(event):
@@ -194,7 +197,7 @@ def main():
         press(by_name, "Harrowgate TV Live 1")
         if not wait_for(lambda: requested("/livecontent/s3n2.asx")):
             fail("the press of Harrowgate TV Live 1 did not ask for its stream")
-        if not wait_for(lambda: "Connecting…" in told and "Playing" in told):
+        if not wait_for(lambda: "Connecting…" in told and "Playing" in told[told.index("Connecting…"):]):
             fail(f"the status line told {told}, not Connecting… and Playing")
         print("status line told:", told)
 

@@ -28,7 +28,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-python3 "$source/tools/sample_server.py" --port 0 --log "$work/requests.log" >"$work/server.out" 2>/dev/null &
+# The stream of the channel the reader presses answers after a pause, so that
+# the status line says "Connecting…" for a while (window_tree.py).
+python3 "$source/tools/sample_server.py" --port 0 --log "$work/requests.log" \
+  --slow '*/livecontent/s3n2.wmv' --slow-seconds 3 >"$work/server.out" 2>/dev/null &
 pids+=($!)
 port=
 for _ in $(seq 100); do
