@@ -39,6 +39,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // The real window system, with the exits the window asks for recorded.
@@ -400,9 +402,15 @@ protected:
     // event loop until it is dismissed.
     void chooseWhenShown(QMenu* menu, const char* item)
     {
+        // The menu is shown to Qt before the X server maps it; a click in
+        // between lands on whatever lies below. Wait until it has been mapped
+        // for a whole tick.
         auto* timer = new QTimer(window);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, menu, item] {
-            if (!menu->isVisible())
+        auto mappedTicks = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, menu, item, mappedTicks] {
+            const bool mapped = menu->isVisible() && Desktop::viewable(menu->windowHandle());
+            *mappedTicks = mapped ? *mappedTicks + 1 : 0;
+            if (*mappedTicks < 2)
                 return;
             timer->stop();
             timer->deleteLater();
@@ -475,7 +483,9 @@ TEST_F(WithNotificationArea, TheIconsClicksAndMenu)
     ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000));
     chooseWhenShown(menu, "mnuTrayMedium");
     ASSERT_TRUE(Desktop::clickAt(iconCentre(), 3));
-    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown() && window->width() < 600; }, 5000));
+    ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown() && window->width() < 600; }, 10000))
+        << "menu visible " << menu->isVisible() << ", window visible " << window->isVisible() << ", width "
+        << window->width();
 
     // Quit: the program's exit.
     chooseWhenShown(menu, "mnuTrayQuit");
