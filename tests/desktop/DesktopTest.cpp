@@ -169,7 +169,9 @@ protected:
     {
         QMenu* menu = player->playerView()->contextMenu();
         ASSERT_TRUE(Desktop::clickAt(videoCentre(), 3));
-        ASSERT_TRUE(TestSupport::waitFor([&] { return menu->isVisible(); }, 5000));
+        // Mapped by the X server, not only shown to Qt: see chooseWhenShown.
+        ASSERT_TRUE(
+            TestSupport::waitFor([&] { return menu->isVisible() && Desktop::viewable(menu->windowHandle()); }, 5000));
         QAction* item = nullptr;
         for (QAction* a : menu->actions()) {
             if (a->text() == QStringLiteral("Full Screen"))
