@@ -395,6 +395,10 @@ class WithNotificationArea : public OnDesktop {
 protected:
     void SetUp() override { start(true, true); }
 
+    // What the icon's menu went through, said when a check fails.
+    QStringList m_menuTrace;
+    bool m_tracing = false;
+
     QPoint iconCentre() const
     {
         auto* icon = m_tray.findChild<QSystemTrayIcon*>();
@@ -404,20 +408,41 @@ protected:
     // event loop until it is dismissed.
     void chooseWhenShown(QMenu* menu, const char* item)
     {
+        if (!m_tracing) {
+            m_tracing = true;
+            QObject::connect(&m_tray, &TrayIcon::rightButtonUp, menu, [this] { m_menuTrace << "icon: right"; });
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { m_menuTrace << "menu: shows"; });
+            QObject::connect(menu, &QMenu::aboutToHide, menu, [this] { m_menuTrace << "menu: hides"; });
+            QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, menu, [this](Qt::ApplicationState s) {
+                m_menuTrace << (s == Qt::ApplicationActive ? "program: active" : "program: inactive");
+            });
+            QObject::connect(menu, &QMenu::triggered, menu,
+                             [this](QAction* a) { m_menuTrace << QStringLiteral("menu: chose ") + a->objectName(); });
+        }
+        m_menuTrace << QStringLiteral("waiting to choose ") + QLatin1String(item);
         // The menu is shown to Qt before the X server maps it; a click in
         // between lands on whatever lies below. Wait until it has been mapped
         // for a whole tick.
         auto* timer = new QTimer(window);
         auto mappedTicks = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, menu, item, mappedTicks] {
+        auto waitedTicks = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, menu, item, mappedTicks, waitedTicks] {
             const bool mapped = menu->isVisible() && Desktop::viewable(menu->windowHandle());
             *mappedTicks = mapped ? *mappedTicks + 1 : 0;
-            if (*mappedTicks < 2)
+            if (*mappedTicks < 2 && ++*waitedTicks < 150)
                 return;
             timer->stop();
             timer->deleteLater();
+            if (*mappedTicks < 2) {
+                // Never mapped: close it, or its own event loop would hold the test.
+                m_menuTrace << "gave up waiting for the menu";
+                menu->close();
+                return;
+            }
             QAction* action = menu->findChild<QAction*>(QLatin1String(item));
-            Desktop::clickAt(menu->mapToGlobal(menu->actionGeometry(action).center()));
+            const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
+            m_menuTrace << QStringLiteral("click at %1,%2").arg(at.x()).arg(at.y());
+            Desktop::clickAt(at);
         });
         timer->start(100);
     }
@@ -483,11 +508,15 @@ TEST_F(WithNotificationArea, TheIconsClicksAndMenu)
     // From the hidden window, the menu's Small Viewer.
     click("MinimizeButton");
     ASSERT_TRUE(TestSupport::waitFor([&] { return windowGone(); }, 5000));
+    // At a person's pace: the window system tells the program it lost the keys
+    // a moment after the window hides, and a menu open at that moment closes
+    // (as every menu does when its program goes inactive).
+    TestSupport::waitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 3000);
     chooseWhenShown(menu, "mnuTrayMedium");
     ASSERT_TRUE(Desktop::clickAt(iconCentre(), 3));
     ASSERT_TRUE(TestSupport::waitFor([&] { return windowShown() && window->width() < 600; }, 10000))
         << "menu visible " << menu->isVisible() << ", window visible " << window->isVisible() << ", width "
-        << window->width();
+        << window->width() << "; " << m_menuTrace.join(", ").toStdString();
 
     // Quit: the program's exit.
     chooseWhenShown(menu, "mnuTrayQuit");
