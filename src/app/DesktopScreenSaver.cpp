@@ -72,9 +72,9 @@ int DesktopScreenSaver::resetIntervalMs() const
 
 void DesktopScreenSaver::inhibitOnBus()
 {
-    if (m_inhibitPending || m_inhibited || !SessionBus::exists())
+    if (m_inhibitPending || m_inhibited)
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = SessionBus::connection();
     if (!bus.isConnected())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),

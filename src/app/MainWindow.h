@@ -56,8 +56,6 @@ public:
     QListWidget* list1() const { return m_list1; }
     QLabel* label1() const { return m_label1; }
 
-    // The player the window shows.
-    MediaPlayer& player() const { return *m_platform.player; }
     // Ends the program as Sarado does: at once, with exit code 1.
     void exitProgram();
     // The last window state that was not minimised.

@@ -33,15 +33,11 @@ public:
     MainWindow& window() const { return *m_window; }
     // The state the logic reads and writes, and the window's text boxes show.
     ViewerState& state() const { return *m_state; }
-    TopicLoader& topics() const { return *m_topics; }
     TopicStrip& topicStrip() const { return *m_topicStrip; }
     BibleLibrary& bible() const { return *m_bible; }
-    LinksBox& links() const { return *m_links; }
     ClipActivation& clipActivation() const { return *m_activation; }
-    LiveChannels& liveChannels() const { return *m_live; }
     ConnectionSpeed& connectionSpeed() const { return *m_connectionSpeed; }
     QuestionSeries& questionSeries() const { return *m_series; }
-    TrayHook& trayHook() const { return *m_trayHook; }
     SearchIndexBuilder& searchIndex() const { return *m_searchIndex; }
     SearchOpening& searchOpening() const { return *m_searchOpening; }
     SearchActivation& searchActivation() const { return *m_searchActivation; }

@@ -68,7 +68,8 @@ std::unique_ptr<MprisService> ViewerAssembly::mediaControls()
     if (!bus.isConnected())
         return nullptr;
     auto controls = std::make_unique<MprisService>();
-    controls->registerOn(bus);
+    if (!controls->registerOn(bus))
+        return nullptr;
     return controls;
 }
 

@@ -107,9 +107,9 @@ public:
     bool isLoaded() const { return m_loaded; }
     Progress progress() const;
 
-    // Where the engine's callbacks hand over their events, on the engine's own
-    // threads; any thread may call it (tests inject events through it). The event
-    // is handled later on the GUI thread.
+    // Hands the session an engine event as the engine's callbacks would (they
+    // post to the engine directly); any thread may call it, and tests inject
+    // events through it. The event is handled later on the GUI thread.
     void postEngineEvent(quint64 generation, EngineEvent event, float value = 0);
 
     // How long a concrete address may go without starting to play, and without
